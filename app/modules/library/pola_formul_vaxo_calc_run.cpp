@@ -740,7 +740,11 @@ void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZ
   }
 
   if (errorPass) {
-    if (FOdczytajBledy) {
+    // The library's messages are those of the data its form holds: where
+    // another form of the kind was written over this one's, this one goes
+    // back and is checked again, every position of it.
+    const bool checkOwnData = !LibraryFormHoldsOwnData();
+    if (FOdczytajBledy || checkOwnData) {
       // Within an error pass over the whole set the locks are held already;
       // within a run of passes they may be set still from the form before.
       TFormulCalcManager* m = CalcManager();
@@ -756,9 +760,17 @@ void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZ
       if (!held && !(leave && m->CalcLocksLeftOn)) SetCalcLocks(true, true);
       if (leave) m->CalcLocksLeftOn = true;
       set->SetCheckAllErrors(CheckAllErrors);
+      if (checkOwnData) {
+        // With the calculation locked nothing is worked out anew: the
+        // library checks the values as this form holds them.
+        PushForm(false);
+        set->UpdateCalculations();
+      }
       std::vector<std::uint16_t> changed;
       form->GetCalcNrPolList(&changed);
-      const std::vector<std::uint16_t> numbers = MergeWordArrays(FCalcNrPolList_last, changed);
+      const std::vector<std::uint16_t> numbers =
+          checkOwnData ? TworzTabNumerowPol({}, 2, {}, {})
+                       : MergeWordArrays(FCalcNrPolList_last, changed);
       FCalcNrPolList_last.clear();
       for (const std::uint16_t nr : numbers)
         if (nr != 0)

@@ -204,6 +204,135 @@ TEST_F(FormulWindowManyFormsTest, AnEditAfterOpeningIsUndoneBackToTheOpenedForms
   }
 }
 
+// The end of each return with 1 200,00 of the payers' advances (39) and
+// without: the tax due (113) is 105 rounded to whole złoty; the advances
+// above it are overpaid (115), the whole refund (121) is the overpayment,
+// there being no child-relief difference (120); below it the rest is to
+// pay (114).
+struct TReturnEnd {
+  Currency due, toPay, overpaid, refund;
+};
+const TReturnEnd kWithoutAdvance[] = {
+    {Zl(237), Zl(237), 0, 0},  // 237,27 → 237; 237 − 0 to pay
+    {Zl(594), Zl(594), 0, 0},  // 594,07 → 594
+    {Zl(951), Zl(951), 0, 0},  // 950,86 → 951
+};
+const TReturnEnd kWithAdvance[] = {
+    {Zl(237), 0, Zl(963), Zl(963)},  // 1 200 − 237 = 963
+    {Zl(594), 0, Zl(606), Zl(606)},  // 1 200 − 594 = 606
+    {Zl(951), 0, Zl(249), Zl(249)},  // 1 200 − 951 = 249
+};
+
+// Opened, 1 200,00 of advances typed into one form after another: each
+// form's end is worked out from its own tax and its own advances, the
+// forms not yet edited keep theirs.
+TEST_F(FormulWindowManyFormsTest, EachFormsOverpaymentIsWorkedOutFromItsOwnTax) {
+  const QString file = SavedReturns(3, QStringLiteral("trzy zeznania z nadpłatą Ćma.VAXO2018NG"));
+  const std::vector<TFormulData*> forms = OpenedAndShown(file);
+  ASSERT_EQ(forms.size(), 3u);
+  QApplication::setActiveWindow(frame.get());
+  for (std::size_t edited = 0; edited < forms.size(); ++edited) {
+    SCOPED_TRACE(edited);
+    TypeInWindow(forms[edited], "39", QStringLiteral("1200"));
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      SCOPED_TRACE(i);
+      const TReturnEnd& e = i <= edited ? kWithAdvance[i] : kWithoutAdvance[i];
+      EXPECT_EQ(Value(forms[i], "39"), i <= edited ? Zl(1200) : 0);
+      EXPECT_EQ(Value(forms[i], "113"), e.due);
+      EXPECT_EQ(Value(forms[i], "114"), e.toPay);
+      EXPECT_EQ(Value(forms[i], "115"), e.overpaid);
+      EXPECT_EQ(Value(forms[i], "121"), e.refund);
+    }
+  }
+}
+
+// The rows of the error panel as the user sees them with Form shown.
+QStringList PanelRowsOf(TFrame_FormulWindow& frame, TFormulData* form) {
+  EXPECT_TRUE(frame.GoFormulWindow(form));
+  QCoreApplication::sendPostedEvents(&frame, TWindowMessageEvent::EventType());
+  EXPECT_EQ(frame.FormulData(), form);
+  frame.ErrPanel->UpdateTimerTick();
+  QStringList rows;
+  QListWidget* list = frame.ErrPanel->ErrListBox();
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+// The rows of Rows that contain Text.
+QStringList RowsWith(const QStringList& rows, const QString& text) {
+  QStringList found;
+  for (const QString& r : rows)
+    if (r.contains(text)) found << r;
+  return found;
+}
+
+// Three PIT-37 of one taxpayer, the middle one without the payers'
+// advances (39) its revenue calls for, and with 90 000,00 of 50 % costs
+// (41), above the 85 528 zł limit of 2018. Every form's panel shows its
+// own messages: after the full check the missing advances and the limit,
+// on the middle form alone. Opened again, the limit alone, on that form;
+// checked in full, every form's rows as before the save.
+TEST_F(FormulWindowManyFormsTest, TheFullCheckShowsEachFormItsOwnMessages) {
+  const QString missing = QStringLiteral("Podano przychód, a nie podano kwoty");
+  const QString limit = QStringLiteral("Przekroczono limit 85");
+  for (int i = 0; i < 3; ++i) {
+    TFormulData* pit =
+        frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, true, true, true);
+    ASSERT_NE(pit, nullptr);
+    Type(pit, "35", Zl(10000 + 1000 * i));
+    Type(pit, "1036", Zl(1335));
+    if (i != 1) {
+      Type(pit, "39", Zl(1200));
+    } else {
+      Type(pit, "40", Zl(200000));
+      Type(pit, "41", Zl(90000));
+    }
+  }
+  frame->show();
+  QApplication::setActiveWindow(frame.get());
+  Drive();
+  const std::vector<TFormulData*> forms = frame->Formuls();
+  ASSERT_EQ(forms.size(), 3u);
+  Click(QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
+  Drive();
+  std::vector<QStringList> checked;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    SCOPED_TRACE(i);
+    checked.push_back(PanelRowsOf(*frame, forms[i]));
+    EXPECT_EQ(RowsWith(checked[i], missing).size(), i == 1 ? 1u : 0u)
+        << checked[i].join(u'\n').toStdString();
+    EXPECT_EQ(RowsWith(checked[i], limit).size(), i == 1 ? 1u : 0u);
+  }
+  // Shown again after the others, each form's rows are still its own.
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(PanelRowsOf(*frame, forms[i]), checked[i]);
+  }
+
+  const QString file =
+      dir_.filePath(QStringLiteral("trzy zeznania, jedno bez zaliczek Źródło.VAXO2018NG"));
+  SetDataFileName(file);
+  Click(QStringLiteral("&Zapisz"));
+  ASSERT_TRUE(QFile::exists(file));
+  const std::vector<TFormulData*> opened = OpenedAndShown(file);
+  ASSERT_EQ(opened.size(), 3u);
+  // Opened, the forms are checked as the window checks them, not in full:
+  // the limit shows, on the middle form alone.
+  for (std::size_t i = 0; i < opened.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QStringList rows = PanelRowsOf(*frame, opened[i]);
+    EXPECT_EQ(RowsWith(rows, limit).size(), i == 1 ? 1u : 0u) << rows.join(u'\n').toStdString();
+    EXPECT_EQ(RowsWith(rows, missing).size(), 0u);
+  }
+  QApplication::setActiveWindow(frame.get());
+  Click(QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
+  Drive();
+  for (std::size_t i = 0; i < opened.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(PanelRowsOf(*frame, opened[i]), checked[i]);
+  }
+}
+
 // The field label of Symbol on the pages the view has built; nil when none
 // shows it.
 TFormulFieldLabel* ShownLabel(TFormulScrollBox& view, const char* symbol) {
