@@ -40,12 +40,12 @@ void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy Value) {
   if (gs.LockUpdateLastMofifiedBy()) {
     // The loaded value keeps its origin while loading ends; the one the
     // last write would have given is settled afterwards, as a return worked
-    // out afresh would have it.
-    if (LoadedValues() != nullptr) {
-      TLoadedValues& loaded = LoadedValuesForWrite();
-      loaded.FWorkedOutOriginAssigned = true;
-      loaded.FWorkedOutOrigin = Value;
-    }
+    // out afresh would have it. So is a field the file does not hold (the
+    // set's copy of a person, a box only the calculation fills): it is
+    // written only now, and nothing writes it again later.
+    TLoadedValues& loaded = LoadedValuesForWrite();
+    loaded.FWorkedOutOriginAssigned = true;
+    loaded.FWorkedOutOrigin = Value;
     return;
   }
   if (FLastUpdateBy == Value) return;

@@ -410,13 +410,12 @@ const TZnanaRoznica kZnaneRoznice[] = {
      "loader's origin, and its unticked boxes empty"},
     {"TPITB/TDaneIdentyfikacyjneOsobyFizycznej/TCustomNumerIdenyfikacyjnyOsobyFizycznej/"
      "TSkreslenie(NIP|PESEL)$",
-     "nie od=2 -> nie od=0",
-     "not yet mended: a PIT/B strike-out box the calculation unticked comes back with no origin"},
+     "nie od=2 -> nie od=1",
+     "not yet mended: a PIT/B strike-out box the calculation unticked comes back with the "
+     "loader's origin of the box it keeps in step with"},
     {".*", "(.*) krotka -> \\1",
      "not yet mended: a value typed where the calculation writes nothing comes back without "
      "the short lock of the user's edit"},
-    {"^osoby/.*/(TMalzonekZmarl|TPodatnBezMalzonk)$", "(.*) od=[12] -> \\1 od=0",
-     "not yet mended: the set's copy of a person's boxes comes back with no origin"},
     {"^osoby/", "<pusta> pusta -> <pusta> pusta \\| 2 Nie podano .*",
      "not yet mended: after a full check the set's copy of a person left empty by the forms "
      "says what is missing, where the copy before saving says nothing"},
@@ -861,6 +860,82 @@ TEST(ReturnSavedAndOpened, KeepsTheORDZUStrikeOutTheUserTicked) {
     Otworz(o, zapis);
     if (HasFatalFailure()) return;
     ExpectNoDifferences(Roznice(zestaw, o.zestaw), "opened");
+  }
+}
+
+// The set's own copy of a person keeps the person's boxes, which the forms
+// and the calculation write into it: whether the person had no spouse all
+// year (ticked from the return's own box, the user's) and whether the spouse
+// died (the program's, after the manner of joint taxation). The file keeps
+// no line of the copy; after opening each box is what it was, and whose.
+struct TKopiaOsoby {
+  const char* opis;
+  bool wspolne;
+  bool zmarly;  // taxed jointly with a deceased spouse
+};
+
+constexpr TKopiaOsoby kKopieOsob[] = {
+    {"individual PIT-37, no spouse all year", false, false},
+    {"joint PIT-37, the spouse living", true, false},
+    {"joint PIT-37, the spouse deceased", true, true},
+};
+
+TEST(ReturnSavedAndOpened, KeepsTheBoxesOfTheSetSCopyOfEachPerson) {
+  for (const TKopiaOsoby& c : kKopieOsob) {
+    SCOPED_TRACE(c.opis);
+    const vaxo::TDataTransfer_RodzajRozliczenia rodzaj =
+        c.wspolne ? vaxo::rrMalzonkowRazem : vaxo::rrPodatnika;
+    ZestawWsp zestaw(rodzaj);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    if (c.zmarly) pit->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->Check();
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    // Alone, the taxpayer ticks that he had no spouse all year (11a).
+    if (!c.wspolne) {
+      IPtr<vaxo::IDataTransferItem> bezMalzonka = zeznanie->FindItem("1011");
+      ASSERT_TRUE(bezMalzonka);
+      ASSERT_EQ(bezMalzonka->SetAsBool(true), vaxo::S_OK);
+      ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    }
+    const auto pola = [](const ZestawWsp& s) {
+      std::vector<std::pair<std::string, TPFLogiczne*>> out;
+      for (TKogoDane kogo : {kdPod, kdMal}) {
+        TDaneIdentyfikacyjnePodatnika* dane =
+            s.z().Podatnicy->GetPodatnik(kogo)->DaneIdentyfikacyjne;
+        const std::string kto = kogo == kdPod ? "podatnik " : "małżonek ";
+        out.emplace_back(kto + "bez małżonka", dane->PodatnikBezMalzonek);
+        out.emplace_back(kto + "zmarł", dane->MalzonekZmarl);
+      }
+      return out;
+    };
+    const auto stan = [](TPFLogiczne* pole) {
+      return std::string(pole->GetIsEmptyWithoutCalculation() ? "pusta"
+                         : pole->Value()                      ? "tak"
+                                                              : "nie") +
+             " od=" + std::to_string(static_cast<int>(pole->LastUpdateBy()));
+    };
+    std::vector<std::string> przed;
+    for (const auto& [nazwa, pole] : pola(zestaw)) przed.push_back(nazwa + ": " + stan(pole));
+    // The boxes the program wrote are there to be kept: the deceased box of
+    // a joint return is the program's.
+    if (c.wspolne) {
+      ASSERT_EQ(przed[3], std::string("małżonek zmarł: ") + (c.zmarly ? "tak" : "nie") + " od=2");
+    } else {
+      ASSERT_EQ(przed[0], "podatnik bez małżonka: tak od=1");
+    }
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(rodzaj);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> po;
+    for (const auto& [nazwa, pole] : pola(o.zestaw)) po.push_back(nazwa + ": " + stan(pole));
+    EXPECT_EQ(po, przed);
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
   }
 }
 
