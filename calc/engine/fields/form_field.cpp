@@ -351,7 +351,13 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     StoreImputValue(partner->ImputValue());
     SetAddErrorBadFormat(partner->AddErrorBadFormat());
     if (!was_result) SetIsResultField(false);
-    SetLastUpdateBy(partner->GetLastUpdateBy());
+    // While loading ends the partner's value does not have yet the origin
+    // its last write gives it: the field takes that one, not the loader's.
+    const TLoadedValues* loaded = partner->LoadedValues();
+    SetLastUpdateBy(gs.LockUpdateLastMofifiedBy() && loaded != nullptr &&
+                            loaded->FWorkedOutOriginAssigned
+                        ? static_cast<TEnumLastUpdateBy>(loaded->FWorkedOutOrigin)
+                        : partner->GetLastUpdateBy());
   }
   const bool synchronized = !CalcLock() || AsVariant() == partner->AsVariant();
   SetSynchronized(synchronized);

@@ -408,11 +408,6 @@ const TZnanaRoznica kZnaneRoznice[] = {
     {"TPITO_ppSposobObliczeniaUlgaArt27g", ".*",
      "not yet mended: the PIT/O art. 27g method group and its boxes come back with the "
      "loader's origin, and its unticked boxes empty"},
-    {"TPITB/TDaneIdentyfikacyjneOsobyFizycznej/TCustomNumerIdenyfikacyjnyOsobyFizycznej/"
-     "TSkreslenie(NIP|PESEL)$",
-     "nie od=2 -> nie od=1",
-     "not yet mended: a PIT/B strike-out box the calculation unticked comes back with the "
-     "loader's origin of the box it keeps in step with"},
     {".*", "(.*) krotka -> \\1",
      "not yet mended: a value typed where the calculation writes nothing comes back without "
      "the short lock of the user's edit"},
@@ -506,10 +501,9 @@ std::multiset<std::string> KomunikatyOsob(const ZestawWsp& s) {
   return out;
 }
 
-// The strike-out boxes of the identifier on every PIT/B of the return, as
-// a person sees them: ticked or not, and empty or not.
-std::vector<std::string> SkresleniaPITB(const ZestawWsp& s) {
-  std::vector<std::string> out;
+// Each strike-out box of the identifier on every PIT/B of the return.
+template <typename F>
+void KazdeSkreslenieNaPITB(const ZestawWsp& s, F&& f) {
   std::vector<std::pair<TFormNode*, bool>> pending{{ZeznanieZestawu(s), false}};
   while (!pending.empty()) {
     const auto [node, naPITB] = pending.back();
@@ -518,14 +512,34 @@ std::vector<std::string> SkresleniaPITB(const ZestawWsp& s) {
     const bool pitb = naPITB || node->ClassName() == "TPITB";
     if (pitb && node->Is<TCustomNumerIdenyfikacyjnyOsobyFizycznej>()) {
       auto* nr = static_cast<TCustomNumerIdenyfikacyjnyOsobyFizycznej*>(node);
-      for (TPFLogiczne* pole : {static_cast<TPFLogiczne*>(nr->SkreslenieNIP),
-                                static_cast<TPFLogiczne*>(nr->SkresleniePESEL)})
-        out.push_back(std::string(pole->ClassName()) + " " + konwerter_wspolny::WartoscWsp(*pole) +
-                      (pole->GetIsEmptyWithoutCalculation() ? " pusta" : ""));
+      f(*static_cast<TPFLogiczne*>(nr->SkreslenieNIP));
+      f(*static_cast<TPFLogiczne*>(nr->SkresleniePESEL));
       continue;
     }
     for (TFormNode* child : node->Childs()) pending.push_back({child, pitb});
   }
+}
+
+// Those boxes as a person sees them: ticked or not, and empty or not.
+std::vector<std::string> SkresleniaPITB(const ZestawWsp& s) {
+  std::vector<std::string> out;
+  KazdeSkreslenieNaPITB(s, [&out](TPFLogiczne& pole) {
+    out.push_back(std::string(pole.ClassName()) + " " + konwerter_wspolny::WartoscWsp(pole) +
+                  (pole.GetIsEmptyWithoutCalculation() ? " pusta" : ""));
+  });
+  return out;
+}
+
+// The same with whose each value is (the file keeps no origin of an empty
+// box, as the comparison of the whole return has it).
+std::vector<std::string> SkresleniaPITBZPochodzeniem(const ZestawWsp& s) {
+  std::vector<std::string> out;
+  KazdeSkreslenieNaPITB(s, [&out](TPFLogiczne& pole) {
+    out.push_back(std::string(pole.ClassName()) + " " + konwerter_wspolny::WartoscWsp(pole) +
+                  (pole.GetIsEmptyWithoutCalculation()
+                       ? " pusta"
+                       : " od=" + std::to_string(static_cast<int>(pole.LastUpdateBy()))));
+  });
   return out;
 }
 
@@ -935,6 +949,57 @@ TEST(ReturnSavedAndOpened, KeepsTheBoxesOfTheSetSCopyOfEachPerson) {
     std::vector<std::string> po;
     for (const auto& [nazwa, pole] : pola(o.zestaw)) po.push_back(nazwa + ": " + stan(pole));
     EXPECT_EQ(po, przed);
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+  }
+}
+
+// The PIT/B asks for the NIP alone and its map has no strike-out boxes: the
+// boxes keep in step with the return's and the program unticks those the
+// identifier does not allow. After opening they are worked out again, each
+// as it was (value, emptiness and whose), whatever the identifier typed.
+struct TSkreslenieNaPITB {
+  const char* opis;
+  const char* numer;
+  const char* skreslenie;  // the box the program unticked, if any
+};
+
+constexpr TSkreslenieNaPITB kSkresleniaNaPITB[] = {
+    // 8+9+3+7+18+3+12 = 60, (10 − 0) mod 10 = 0
+    {"a PESEL", "80010112340", "TSkreslenieNIP nie od=2"},
+    // 6+10+21+8+15+24+15+12+7 = 118, 118 mod 11 = 8
+    {"a NIP", "1234563218", "TSkresleniePESEL nie od=2"},
+    {"neither", "Łódź 34", nullptr},
+};
+
+TEST(ReturnSavedAndOpened, KeepsThePITBStrikeOutsAsTheProgramS) {
+  for (const TSkreslenieNaPITB& c : kSkresleniaNaPITB) {
+    SCOPED_TRACE(c.opis);
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, true);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    IPtr<vaxo::IDataTransferPITB> pitb;
+    ASSERT_EQ(zeznanie->GetDataTransferPITB(vaxo::kogo_podatnika, 0, true, &pitb), vaxo::S_OK);
+    ASSERT_TRUE(pitb);
+    auto* dane = pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1);
+    dane->Nazwisko->SetValue("Gęślarz");
+    dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(c.numer);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const std::vector<std::string> przed = SkresleniaPITBZPochodzeniem(zestaw);
+    ASSERT_EQ(przed.size(), 2u);
+    // The box of the word the identifier is was unticked by the program.
+    if (c.skreslenie != nullptr) {
+      ASSERT_NE(std::find(przed.begin(), przed.end(), c.skreslenie), przed.end());
+    }
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(SkresleniaPITBZPochodzeniem(o.zestaw), przed);
     EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
   }
 }
