@@ -408,12 +408,13 @@ const TZnanaRoznica kZnaneRoznice[] = {
     {"TPITO_ppSposobObliczeniaUlgaArt27g", ".*",
      "not yet mended: the PIT/O art. 27g method group and its boxes come back with the "
      "loader's origin, and its unticked boxes empty"},
+    {".*", "(.*) od=1 krotka -> \\1 od=2",
+     "right: a value the user wrote that is the one the calculation gives, still under the "
+     "short lock of that edit, is the calculation's after opening, as it is after the user's "
+     "next edit (the file keeps no origin of a value and opening is no edit)"},
     {".*", "(.*) krotka -> \\1",
      "not yet mended: a value typed where the calculation writes nothing comes back without "
      "the short lock of the user's edit"},
-    {"^osoby/", "<pusta> pusta -> <pusta> pusta \\| 2 Nie podano .*",
-     "not yet mended: after a full check the set's copy of a person left empty by the forms "
-     "says what is missing, where the copy before saving says nothing"},
 };
 
 std::string BezIndeksow(const std::string& miejsce) {
@@ -1004,6 +1005,37 @@ TEST(ReturnSavedAndOpened, KeepsThePITBStrikeOutsAsTheProgramS) {
   }
 }
 
+// A return whose persons the forms leave unnamed: after a check of the
+// whole return the set's copy of the taxpayer says what is missing, as the
+// return does, and the return opened again says the same, no more.
+TEST(ReturnSavedAndOpened, KeepsWhatTheSetSCopyOfAPersonSaysAfterAFullCheck) {
+  ZestawWsp zestaw(vaxo::rrPodatnika);
+  zestaw.intf->SetKomunikatyDanychIdentyfikacyjnychAktywne(true);
+  zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true);
+  TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+  ASSERT_NE(pit, nullptr);
+  IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+  ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+            vaxo::S_OK);
+  konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+  ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+  const TZapis zapis = Zapisz(zestaw.intf.get());
+  TOtwarty o(vaxo::rrPodatnika);
+  Otworz(o, zapis);
+  if (HasFatalFailure()) return;
+  for (ZestawWsp* s : {&zestaw, &o.zestaw}) {
+    ASSERT_EQ(s->intf->SetCheckAllErrors(true), vaxo::S_OK);
+    ASSERT_EQ(s->intf->UpdateCalculations(), vaxo::S_OK);
+  }
+  const std::multiset<std::string> przed = KomunikatyOsob(zestaw);
+  EXPECT_EQ(przed.count("/TCalcPodatnik[0]/TDaneIdentyfikacyjnePodatnika[0]/"
+                        "TNazwiskoPodatnika[2]: 2 Nie podano nazwiska."),
+            1u);
+  EXPECT_EQ(KomunikatyFormularza(*pit).count("2 Nie podano nazwiska."), 1u);
+  EXPECT_EQ(KomunikatyOsob(o.zestaw), przed);
+  ExpectNoDifferences(Roznice(zestaw, o.zestaw), "checked in full");
+}
+
 class GeneratedReturnsSavedAndOpened : public ::testing::TestWithParam<int> {};
 
 TEST_P(GeneratedReturnsSavedAndOpened, ComeBackFieldByFieldAndMessageByMessage) {
@@ -1017,7 +1049,10 @@ TEST_P(GeneratedReturnsSavedAndOpened, ComeBackFieldByFieldAndMessageByMessage) 
     Generuj(z, rng);
     if (HasFatalFailure()) return;
     SCOPED_TRACE(z.opis);
+    // Saving reads the return and changes nothing of it: its forms stay.
+    const int formularzy = z.zestaw.z().GetCountWithoutCalcInvok();
     const TZapis zapis = Zapisz(z.zestaw.intf.get());
+    ASSERT_EQ(z.zestaw.z().GetCountWithoutCalcInvok(), formularzy);
     TOtwarty o(z.wspolne ? vaxo::rrMalzonkowRazem : vaxo::rrPodatnika);
     Otworz(o, zapis);
     if (HasFatalFailure()) return;
