@@ -1036,6 +1036,63 @@ TEST(ReturnSavedAndOpened, KeepsWhatTheSetSCopyOfAPersonSaysAfterAFullCheck) {
   ExpectNoDifferences(Roznice(zestaw, o.zestaw), "checked in full");
 }
 
+// An ORD-ZU beside a return whose taxpayer is named: the identifier typed
+// on the return, or on the ORD-ZU itself, keeps in step with the other and
+// gives the birth date of a PESEL. Opened again, the ORD-ZU, the return and
+// the set's copy of the person hold what they held, each value as whose it
+// was, before and after a check of the whole return.
+struct TORDZUZNumerem {
+  const char* opis;
+  const char* numer;
+  bool naORDZU;  // typed on the ORD-ZU (its position 1), not on the return
+};
+
+constexpr TORDZUZNumerem kORDZUZNumerem[] = {
+    {"a PESEL on the return", "80010112340", false},  // born 1 January 1980
+    {"a NIP on the return", "1234563218", false},
+    {"a PESEL on the ORD-ZU", "80010112340", true},
+};
+
+TEST(ReturnSavedAndOpened, KeepsAnORDZUWithTheTaxpayerSIdentifier) {
+  for (const TORDZUZNumerem& c : kORDZUZNumerem) {
+    SCOPED_TRACE(c.opis);
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    zestaw.intf->SetKomunikatyDanychIdentyfikacyjnychAktywne(true);
+    zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    IPtr<vaxo::IDataTransferORDZU> zu;
+    ASSERT_EQ(zeznanie->GetDataTransferORDZU(0, true, &zu), vaxo::S_OK);
+    ASSERT_TRUE(zu);
+    ASSERT_EQ(zu->FindItem("13")->SetAsString("Pominięty przychód ze źródła"), vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_EQ(
+        (c.naORDZU ? zu.As<vaxo::IDataTransferForm>() : zeznanie.As<vaxo::IDataTransferForm>())
+            ->FindItem(1)
+            ->SetAsString(c.numer),
+        vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_EQ(zeznanie->FindItem(11)->SetAsString("Wójcik-Żak"), vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    ExpectNoDifferences(Roznice(zestaw, o.zestaw), "opened");
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+    for (ZestawWsp* s : {&zestaw, &o.zestaw}) {
+      ASSERT_EQ(s->intf->SetCheckAllErrors(true), vaxo::S_OK);
+      ASSERT_EQ(s->intf->UpdateCalculations(), vaxo::S_OK);
+    }
+    ExpectNoDifferences(Roznice(zestaw, o.zestaw), "checked in full");
+  }
+}
+
 class GeneratedReturnsSavedAndOpened : public ::testing::TestWithParam<int> {};
 
 TEST_P(GeneratedReturnsSavedAndOpened, ComeBackFieldByFieldAndMessageByMessage) {
