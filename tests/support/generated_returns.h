@@ -92,6 +92,12 @@ inline void Generuj(Zeznanie& z, std::mt19937& rng) {
   z.opis = std::string(z.wspolne ? "joint " : "individual ") + (pit36 ? "PIT-36" : "PIT-37");
   z.pit = NoweZeznanieWsp(z.zestaw, kdPod, pit36);
   ASSERT_NE(z.pit, nullptr);
+  // Held from the start, as the program holds the return it shows: the
+  // first look through the set would wrap it and let it go, which takes it
+  // out of the set.
+  ASSERT_EQ(z.zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &z.zeznanie),
+            vaxo::S_OK);
+  ASSERT_TRUE(z.zeznanie);
   TPITSkala* pit = z.pit;
   const int osoby = z.wspolne ? 2 : 1;
   for (int kolumna = 1; kolumna <= osoby; ++kolumna) {
@@ -209,6 +215,10 @@ inline void Generuj(Zeznanie& z, std::mt19937& rng) {
     ASSERT_NE(nowy, nullptr);
     nowy->ZAP3_NumerIDOsReprezentujacej->SetValue("5260250274");
     zap3.push_back(nowy);
+    IPtr<vaxo::IDataTransferZAP3> trzymany;
+    ASSERT_EQ(z.zestaw.intf->GetZAP3(vaxo::kogo_podatnika, false, &trzymany), vaxo::S_OK);
+    ASSERT_TRUE(trzymany);
+    z.zalaczniki.push_back(trzymany);
   }
   z.zestaw.intf->UpdateCalculations();
   for (TZAP3* nowy : zap3) nowy->ZAP3_SkresleniePESELOsReprezentujacej->SetValue(true);

@@ -40,11 +40,9 @@ void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy Value) {
   if (gs.LockUpdateLastMofifiedBy()) {
     // The loaded value keeps its origin while loading ends; the one the
     // last write would have given is settled afterwards, as a return worked
-    // out afresh would have it. So is the origin of a value the file does
-    // not hold, written now for the first time; but not a synchronised
-    // copy's, which is its partner's, and the partner's own is settled only
-    // then.
-    if (LoadedValues() == nullptr && Synchronization()) return;
+    // out afresh would have it. So is a field the file does not hold (the
+    // set's copy of a person, a box only the calculation fills): it is
+    // written only now, and nothing writes it again later.
     TLoadedValues& loaded = LoadedValuesForWrite();
     loaded.FWorkedOutOriginAssigned = true;
     loaded.FWorkedOutOrigin = Value;
@@ -353,7 +351,13 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     StoreImputValue(partner->ImputValue());
     SetAddErrorBadFormat(partner->AddErrorBadFormat());
     if (!was_result) SetIsResultField(false);
-    SetLastUpdateBy(partner->GetLastUpdateBy());
+    // While loading ends the partner's value does not have yet the origin
+    // its last write gives it: the field takes that one, not the loader's.
+    const TLoadedValues* loaded = partner->LoadedValues();
+    SetLastUpdateBy(gs.LockUpdateLastMofifiedBy() && loaded != nullptr &&
+                            loaded->FWorkedOutOriginAssigned
+                        ? static_cast<TEnumLastUpdateBy>(loaded->FWorkedOutOrigin)
+                        : partner->GetLastUpdateBy());
   }
   const bool synchronized = !CalcLock() || AsVariant() == partner->AsVariant();
   SetSynchronized(synchronized);

@@ -123,6 +123,14 @@ void ZapiszDoKopiiOsoby(TPoleFormularza* pPole, std::string_view pKluczRodzaju,
   if (kopia != nullptr && kopia != pPole) kopia->SetAsVariant(pWartosc);
 }
 
+void DataUrodzeniaZPESELPoOtwarciu(TPFData* pData, TDateTime pZPESEL) {
+  if (!pData->GlobalSettings().LockUpdateLastMofifiedBy() || pData->Empty() || pData->CalcLock() ||
+      pData->ShortLock())
+    return;
+  const auto dzien = [](TDateTime pDzien) { return static_cast<std::int64_t>(pDzien); };
+  if (dzien(pData->Value()) == dzien(pZPESEL)) pData->SetLastUpdateBy(lubCalculations);
+}
+
 // ---------------------------------------------------------------------------
 // Fields
 
@@ -408,9 +416,10 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::OproznijDaneNieTrzymanePrzezUzytk
 
 void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
   if (!PrzyjmujePESEL() || !NrIdent->IsPESEL()) return;
-  if (!DataUrodzenia->Empty() || DataUrodzenia->CalcLock() || DataUrodzenia->ShortLock()) return;
   const std::string pesel = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->Value();
   if (!CheckPESEL(pesel)) return;
+  DataUrodzeniaZPESELPoOtwarciu(DataUrodzenia, PESELToBirthDate(pesel));
+  if (!DataUrodzenia->Empty() || DataUrodzenia->CalcLock() || DataUrodzenia->ShortLock()) return;
   DataUrodzenia->SetValue(PESELToBirthDate(pesel));
   DataUrodzenia->SetIsResultField(false);
 }

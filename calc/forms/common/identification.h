@@ -253,6 +253,11 @@ class TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania
   void DoCheckErrors() override;
 };
 
+// A birth date opened with a return that is the one its PESEL gives was the
+// program's when saved (the file keeps no origin of a value): while loading
+// ends it is given back to the calculation. A date held by a lock is not.
+void DataUrodzeniaZPESELPoOtwarciu(TPFData* pData, TDateTime pZPESEL);
+
 // Writes a value of a person's field into the person's master copy while a
 // saved return is loaded (nothing otherwise, or while the set keeps none).
 void ZapiszDoKopiiOsoby(TPoleFormularza* pPole, std::string_view pKluczRodzaju,

@@ -200,9 +200,11 @@ std::string TORDZU_NazwaSkrocPierwszeImie::SynchroTypes() {
 
 void TORDZU_DataUrodzenia::DoCalculate() {
   TPFData::DoCalculate();
-  if (!UstawSynchronizacje() || !Empty() || CalcLock() || ShortLock()) return;
+  if (!UstawSynchronizacje()) return;
   const std::string numer = Podmiot()->ORDZU_NumerID->Value();
   if (!CheckPESEL(numer)) return;
+  DataUrodzeniaZPESELPoOtwarciu(this, PESELToBirthDate(numer));
+  if (!Empty() || CalcLock() || ShortLock()) return;
   SetValue(PESELToBirthDate(numer));
   SetIsResultField(false);
 }

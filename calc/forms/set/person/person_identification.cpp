@@ -6,6 +6,7 @@
 #include "calc/engine/tables/identifier_checks.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/address.h"
+#include "calc/forms/common/identification.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
@@ -118,7 +119,9 @@ void TNumerIdentyfikacyjnyPodatnika::DoCheckErrors() {
 void TDataUrodzeniaPodatnika::DoCalculate() {
   TPFData::DoCalculate();
   TDaneIdentyfikacyjnePodatnika* dane = Dane();
-  if (dane == nullptr || !Empty() || ShortLock() || !dane->NrIdent->JestPESEL()) return;
+  if (dane == nullptr || !dane->NrIdent->JestPESEL()) return;
+  DataUrodzeniaZPESELPoOtwarciu(this, PESELToBirthDate(dane->NrIdent->Value()));
+  if (!Empty() || ShortLock()) return;
   SetValue(PESELToBirthDate(dane->NrIdent->Value()));
   // Taken from the PESEL, the date is data of the person, not a result.
   SetIsResultField(false);

@@ -405,19 +405,14 @@ struct TZnanaRoznica {
 };
 
 const TZnanaRoznica kZnaneRoznice[] = {
-    {"TPITB/TDaneIdentyfikacyjneOsobyFizycznej/TCustomNumerIdenyfikacyjnyOsobyFizycznej/"
-     "TSkreslenie(NIP|PESEL)$",
-     "nie od=2 -> nie od=0",
-     "not yet mended: a PIT/B strike-out box the calculation unticked comes back with no origin"},
+    {".*", "(.*) od=1 krotka -> \\1 od=2",
+     "right: a value the user wrote that is the one the calculation gives, still under the "
+     "short lock of that edit, is the calculation's after opening, as it is after the user's "
+     "next edit (the file keeps no origin of a value and opening is no edit)"},
     {".*", "(.* od=1(?: blokada)?) krotka -> \\1",
      "the user's last edit holds the short lock of the edit in progress; the file keeps the "
      "value, not which edit was the last, and opened again only a value the calculation gives "
      "otherwise is held against it (the typed value itself comes back the user's)"},
-    {"^osoby/.*/(TMalzonekZmarl|TPodatnBezMalzonk)$", "(.*) od=[12] -> \\1 od=0",
-     "not yet mended: the set's copy of a person's boxes comes back with no origin"},
-    {"^osoby/", "<pusta> pusta -> <pusta> pusta \\| 2 Nie podano .*",
-     "not yet mended: after a full check the set's copy of a person left empty by the forms "
-     "says what is missing, where the copy before saving says nothing"},
 };
 
 std::string BezIndeksow(const std::string& miejsce) {
@@ -505,10 +500,9 @@ std::multiset<std::string> KomunikatyOsob(const ZestawWsp& s) {
   return out;
 }
 
-// The strike-out boxes of the identifier on every PIT/B of the return, as
-// a person sees them: ticked or not, and empty or not.
-std::vector<std::string> SkresleniaPITB(const ZestawWsp& s) {
-  std::vector<std::string> out;
+// Each strike-out box of the identifier on every PIT/B of the return.
+template <typename F>
+void KazdeSkreslenieNaPITB(const ZestawWsp& s, F&& f) {
   std::vector<std::pair<TFormNode*, bool>> pending{{ZeznanieZestawu(s), false}};
   while (!pending.empty()) {
     const auto [node, naPITB] = pending.back();
@@ -517,14 +511,34 @@ std::vector<std::string> SkresleniaPITB(const ZestawWsp& s) {
     const bool pitb = naPITB || node->ClassName() == "TPITB";
     if (pitb && node->Is<TCustomNumerIdenyfikacyjnyOsobyFizycznej>()) {
       auto* nr = static_cast<TCustomNumerIdenyfikacyjnyOsobyFizycznej*>(node);
-      for (TPFLogiczne* pole : {static_cast<TPFLogiczne*>(nr->SkreslenieNIP),
-                                static_cast<TPFLogiczne*>(nr->SkresleniePESEL)})
-        out.push_back(std::string(pole->ClassName()) + " " + konwerter_wspolny::WartoscWsp(*pole) +
-                      (pole->GetIsEmptyWithoutCalculation() ? " pusta" : ""));
+      f(*static_cast<TPFLogiczne*>(nr->SkreslenieNIP));
+      f(*static_cast<TPFLogiczne*>(nr->SkresleniePESEL));
       continue;
     }
     for (TFormNode* child : node->Childs()) pending.push_back({child, pitb});
   }
+}
+
+// Those boxes as a person sees them: ticked or not, and empty or not.
+std::vector<std::string> SkresleniaPITB(const ZestawWsp& s) {
+  std::vector<std::string> out;
+  KazdeSkreslenieNaPITB(s, [&out](TPFLogiczne& pole) {
+    out.push_back(std::string(pole.ClassName()) + " " + konwerter_wspolny::WartoscWsp(pole) +
+                  (pole.GetIsEmptyWithoutCalculation() ? " pusta" : ""));
+  });
+  return out;
+}
+
+// The same with whose each value is (the file keeps no origin of an empty
+// box, as the comparison of the whole return has it).
+std::vector<std::string> SkresleniaPITBZPochodzeniem(const ZestawWsp& s) {
+  std::vector<std::string> out;
+  KazdeSkreslenieNaPITB(s, [&out](TPFLogiczne& pole) {
+    out.push_back(std::string(pole.ClassName()) + " " + konwerter_wspolny::WartoscWsp(pole) +
+                  (pole.GetIsEmptyWithoutCalculation()
+                       ? " pusta"
+                       : " od=" + std::to_string(static_cast<int>(pole.LastUpdateBy()))));
+  });
   return out;
 }
 
@@ -862,6 +876,221 @@ TEST(ReturnSavedAndOpened, KeepsTheORDZUStrikeOutTheUserTicked) {
   }
 }
 
+// The set's own copy of a person keeps the person's boxes, which the forms
+// and the calculation write into it: whether the person had no spouse all
+// year (ticked from the return's own box, the user's) and whether the spouse
+// died (the program's, after the manner of joint taxation). The file keeps
+// no line of the copy; after opening each box is what it was, and whose.
+struct TKopiaOsoby {
+  const char* opis;
+  bool wspolne;
+  bool zmarly;  // taxed jointly with a deceased spouse
+};
+
+constexpr TKopiaOsoby kKopieOsob[] = {
+    {"individual PIT-37, no spouse all year", false, false},
+    {"joint PIT-37, the spouse living", true, false},
+    {"joint PIT-37, the spouse deceased", true, true},
+};
+
+TEST(ReturnSavedAndOpened, KeepsTheBoxesOfTheSetSCopyOfEachPerson) {
+  for (const TKopiaOsoby& c : kKopieOsob) {
+    SCOPED_TRACE(c.opis);
+    const vaxo::TDataTransfer_RodzajRozliczenia rodzaj =
+        c.wspolne ? vaxo::rrMalzonkowRazem : vaxo::rrPodatnika;
+    ZestawWsp zestaw(rodzaj);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    if (c.zmarly) pit->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->Check();
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    // Alone, the taxpayer ticks that he had no spouse all year (11a).
+    if (!c.wspolne) {
+      IPtr<vaxo::IDataTransferItem> bezMalzonka = zeznanie->FindItem("1011");
+      ASSERT_TRUE(bezMalzonka);
+      ASSERT_EQ(bezMalzonka->SetAsBool(true), vaxo::S_OK);
+      ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    }
+    const auto pola = [](const ZestawWsp& s) {
+      std::vector<std::pair<std::string, TPFLogiczne*>> out;
+      for (TKogoDane kogo : {kdPod, kdMal}) {
+        TDaneIdentyfikacyjnePodatnika* dane =
+            s.z().Podatnicy->GetPodatnik(kogo)->DaneIdentyfikacyjne;
+        const std::string kto = kogo == kdPod ? "podatnik " : "małżonek ";
+        out.emplace_back(kto + "bez małżonka", dane->PodatnikBezMalzonek);
+        out.emplace_back(kto + "zmarł", dane->MalzonekZmarl);
+      }
+      return out;
+    };
+    const auto stan = [](TPFLogiczne* pole) {
+      return std::string(pole->GetIsEmptyWithoutCalculation() ? "pusta"
+                         : pole->Value()                      ? "tak"
+                                                              : "nie") +
+             " od=" + std::to_string(static_cast<int>(pole->LastUpdateBy()));
+    };
+    std::vector<std::string> przed;
+    for (const auto& [nazwa, pole] : pola(zestaw)) przed.push_back(nazwa + ": " + stan(pole));
+    // The boxes the program wrote are there to be kept: the deceased box of
+    // a joint return is the program's.
+    if (c.wspolne) {
+      ASSERT_EQ(przed[3], std::string("małżonek zmarł: ") + (c.zmarly ? "tak" : "nie") + " od=2");
+    } else {
+      ASSERT_EQ(przed[0], "podatnik bez małżonka: tak od=1");
+    }
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(rodzaj);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> po;
+    for (const auto& [nazwa, pole] : pola(o.zestaw)) po.push_back(nazwa + ": " + stan(pole));
+    EXPECT_EQ(po, przed);
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+  }
+}
+
+// The PIT/B asks for the NIP alone and its map has no strike-out boxes: the
+// boxes keep in step with the return's and the program unticks those the
+// identifier does not allow. After opening they are worked out again, each
+// as it was (value, emptiness and whose), whatever the identifier typed.
+struct TSkreslenieNaPITB {
+  const char* opis;
+  const char* numer;
+  const char* skreslenie;  // the box the program unticked, if any
+};
+
+constexpr TSkreslenieNaPITB kSkresleniaNaPITB[] = {
+    // 8+9+3+7+18+3+12 = 60, (10 − 0) mod 10 = 0
+    {"a PESEL", "80010112340", "TSkreslenieNIP nie od=2"},
+    // 6+10+21+8+15+24+15+12+7 = 118, 118 mod 11 = 8
+    {"a NIP", "1234563218", "TSkresleniePESEL nie od=2"},
+    {"neither", "Łódź 34", nullptr},
+};
+
+TEST(ReturnSavedAndOpened, KeepsThePITBStrikeOutsAsTheProgramS) {
+  for (const TSkreslenieNaPITB& c : kSkresleniaNaPITB) {
+    SCOPED_TRACE(c.opis);
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, true);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    IPtr<vaxo::IDataTransferPITB> pitb;
+    ASSERT_EQ(zeznanie->GetDataTransferPITB(vaxo::kogo_podatnika, 0, true, &pitb), vaxo::S_OK);
+    ASSERT_TRUE(pitb);
+    auto* dane = pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1);
+    dane->Nazwisko->SetValue("Gęślarz");
+    dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(c.numer);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const std::vector<std::string> przed = SkresleniaPITBZPochodzeniem(zestaw);
+    ASSERT_EQ(przed.size(), 2u);
+    // The box of the word the identifier is was unticked by the program.
+    if (c.skreslenie != nullptr) {
+      ASSERT_NE(std::find(przed.begin(), przed.end(), c.skreslenie), przed.end());
+    }
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(SkresleniaPITBZPochodzeniem(o.zestaw), przed);
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+  }
+}
+
+// A return whose persons the forms leave unnamed: after a check of the
+// whole return the set's copy of the taxpayer says what is missing, as the
+// return does, and the return opened again says the same, no more.
+TEST(ReturnSavedAndOpened, KeepsWhatTheSetSCopyOfAPersonSaysAfterAFullCheck) {
+  ZestawWsp zestaw(vaxo::rrPodatnika);
+  zestaw.intf->SetKomunikatyDanychIdentyfikacyjnychAktywne(true);
+  zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true);
+  TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+  ASSERT_NE(pit, nullptr);
+  IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+  ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+            vaxo::S_OK);
+  konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+  ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+  const TZapis zapis = Zapisz(zestaw.intf.get());
+  TOtwarty o(vaxo::rrPodatnika);
+  Otworz(o, zapis);
+  if (HasFatalFailure()) return;
+  for (ZestawWsp* s : {&zestaw, &o.zestaw}) {
+    ASSERT_EQ(s->intf->SetCheckAllErrors(true), vaxo::S_OK);
+    ASSERT_EQ(s->intf->UpdateCalculations(), vaxo::S_OK);
+  }
+  const std::multiset<std::string> przed = KomunikatyOsob(zestaw);
+  EXPECT_EQ(przed.count("/TCalcPodatnik[0]/TDaneIdentyfikacyjnePodatnika[0]/"
+                        "TNazwiskoPodatnika[2]: 2 Nie podano nazwiska."),
+            1u);
+  EXPECT_EQ(KomunikatyFormularza(*pit).count("2 Nie podano nazwiska."), 1u);
+  EXPECT_EQ(KomunikatyOsob(o.zestaw), przed);
+  ExpectNoDifferences(Roznice(zestaw, o.zestaw), "checked in full");
+}
+
+// An ORD-ZU beside a return whose taxpayer is named: the identifier typed
+// on the return, or on the ORD-ZU itself, keeps in step with the other and
+// gives the birth date of a PESEL. Opened again, the ORD-ZU, the return and
+// the set's copy of the person hold what they held, each value as whose it
+// was, before and after a check of the whole return.
+struct TORDZUZNumerem {
+  const char* opis;
+  const char* numer;
+  bool naORDZU;  // typed on the ORD-ZU (its position 1), not on the return
+};
+
+constexpr TORDZUZNumerem kORDZUZNumerem[] = {
+    {"a PESEL on the return", "80010112340", false},  // born 1 January 1980
+    {"a NIP on the return", "1234563218", false},
+    {"a PESEL on the ORD-ZU", "80010112340", true},
+};
+
+TEST(ReturnSavedAndOpened, KeepsAnORDZUWithTheTaxpayerSIdentifier) {
+  for (const TORDZUZNumerem& c : kORDZUZNumerem) {
+    SCOPED_TRACE(c.opis);
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    zestaw.intf->SetKomunikatyDanychIdentyfikacyjnychAktywne(true);
+    zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    IPtr<vaxo::IDataTransferORDZU> zu;
+    ASSERT_EQ(zeznanie->GetDataTransferORDZU(0, true, &zu), vaxo::S_OK);
+    ASSERT_TRUE(zu);
+    ASSERT_EQ(zu->FindItem("13")->SetAsString("Pominięty przychód ze źródła"), vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_EQ(
+        (c.naORDZU ? zu.As<vaxo::IDataTransferForm>() : zeznanie.As<vaxo::IDataTransferForm>())
+            ->FindItem(1)
+            ->SetAsString(c.numer),
+        vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_EQ(zeznanie->FindItem(11)->SetAsString("Wójcik-Żak"), vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    ExpectNoDifferences(Roznice(zestaw, o.zestaw), "opened");
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+    for (ZestawWsp* s : {&zestaw, &o.zestaw}) {
+      ASSERT_EQ(s->intf->SetCheckAllErrors(true), vaxo::S_OK);
+      ASSERT_EQ(s->intf->UpdateCalculations(), vaxo::S_OK);
+    }
+    ExpectNoDifferences(Roznice(zestaw, o.zestaw), "checked in full");
+  }
+}
+
 // The PIT/O's choice of how the art. 27g relief is worked out: the
 // person's copies stand in the return (41a, 42a) and the annex's own group,
 // which is no position, follows them. Chosen by the user, the choice is the
@@ -1066,7 +1295,10 @@ TEST_P(GeneratedReturnsSavedAndOpened, ComeBackFieldByFieldAndMessageByMessage) 
     Generuj(z, rng);
     if (HasFatalFailure()) return;
     SCOPED_TRACE(z.opis);
+    // Saving reads the return and changes nothing of it: its forms stay.
+    const int formularzy = z.zestaw.z().GetCountWithoutCalcInvok();
     const TZapis zapis = Zapisz(z.zestaw.intf.get());
+    ASSERT_EQ(z.zestaw.z().GetCountWithoutCalcInvok(), formularzy);
     TOtwarty o(z.wspolne ? vaxo::rrMalzonkowRazem : vaxo::rrPodatnika);
     Otworz(o, zapis);
     if (HasFatalFailure()) return;
