@@ -310,12 +310,7 @@ TDataTransferForm_* TDataTransferForm_::Zalacznik(TRodzajZalacznika ARodzaj, TKo
   if (ACreateNew)
     while (list->Wrappery.size() <= static_cast<std::size_t>(AIndex))
       if (!UtworzZalacznik(*list, AIndex, vaxo::urpUspDefault)) break;
-  // Annexes loaded with the return are found without CreateNew too; nothing
-  // new is added for them.
-  if (!ACreateNew && !OpisZalacznika(ARodzaj).KlasaModelu.empty())
-    while (list->Wrappery.size() <= static_cast<std::size_t>(AIndex) &&
-           NieopakowanyZalacznik(*list) != nullptr)
-      if (!UtworzZalacznik(*list, AIndex, vaxo::urpUspDefault)) break;
+  if (!ACreateNew) OpakujWczytane(*list, AIndex);
   if (static_cast<std::size_t>(AIndex) >= list->Wrappery.size()) return nullptr;
   return list->Wrappery[static_cast<std::size_t>(AIndex)];
 }
@@ -333,6 +328,7 @@ TDataTransferForm_* TDataTransferForm_::ZalacznikUSPW(std::int32_t Index, bool C
     order->UstawStrone(RodzajPowiazan == vaxo::urpUsp2);
     return order;
   }
+  OpakujWczytane(*list, Index);
   if (at >= list->Wrappery.size()) return nullptr;
   auto* order = static_cast<TDataTransferUSPW*>(list->Wrappery[at]);
   if (RodzajPowiazan == vaxo::urpUsp1 && order->GetCzyJestem() != vaxo::jestem_USPW1)
@@ -340,6 +336,17 @@ TDataTransferForm_* TDataTransferForm_::ZalacznikUSPW(std::int32_t Index, bool C
   if (RodzajPowiazan == vaxo::urpUsp2 && order->GetCzyJestem() != vaxo::jestem_USPW2)
     return nullptr;
   return order;
+}
+
+void TDataTransferForm_::OpakujWczytane(TListaZalacznikow& AList, std::int32_t AIndex) {
+  // Annexes loaded with the return are found without CreateNew too, a
+  // payment order as much as any: a caller that only looks would otherwise
+  // not see them, and would not carry them into what it saves. Nothing new
+  // is added for them, and a loaded order keeps its page.
+  if (OpisZalacznika(AList.Rodzaj).KlasaModelu.empty()) return;
+  while (AList.Wrappery.size() <= static_cast<std::size_t>(AIndex) &&
+         NieopakowanyZalacznik(AList) != nullptr)
+    if (!UtworzZalacznik(AList, AIndex, vaxo::urpUspDefault)) break;
 }
 
 bool TDataTransferForm_::UtworzZalacznik(TListaZalacznikow& AList, std::int32_t AIndex,

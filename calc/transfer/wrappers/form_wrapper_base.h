@@ -108,7 +108,8 @@ class TDataTransferForm_ : public TDataTransferFormV2 {
                                 bool ACreateNew);
   // The US/PW page at Index: with CreateNew (after adding the missing ones)
   // its page is set to the one asked for (the first unless urpUsp2); without
-  // it a page of the other kind answers nullptr (urpUspDefault takes any).
+  // it a page of the other kind answers nullptr (urpUspDefault takes any);
+  // orders loaded with the return are found either way.
   TDataTransferForm_* ZalacznikUSPW(std::int32_t Index, bool CreateNew,
                                     vaxo::TUSPRodzajPowiazan RodzajPowiazan);
   // 0 for a kind the wrapper does not hold.
@@ -153,6 +154,9 @@ class TDataTransferForm_ : public TDataTransferFormV2 {
   // Adds one attachment to AList; false when the model refused it.
   bool UtworzZalacznik(TListaZalacznikow& AList, std::int32_t AIndex,
                        vaxo::TUSPRodzajPowiazan ARodzajPowiazan);
+  // Wraps the annexes loaded with the return, in their saved order, until
+  // the list reaches AIndex or none is left unwrapped.
+  void OpakujWczytane(TListaZalacznikow& AList, std::int32_t AIndex);
   // The first annex of the list's model that no wrapper of the list wraps
   // (one loaded from a saved tree); nullptr when there is none.
   TFormularz* NieopakowanyZalacznik(const TListaZalacznikow& AList) const;
