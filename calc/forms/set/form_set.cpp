@@ -565,6 +565,15 @@ void TZestawFormularzy::UsunDaneAdresowe(TFormNode* pPole) {
 // ---------------------------------------------------------------------------
 // Calculation
 
+namespace {
+
+void PowiadomCzytajacych(TFormNode& pWezel) {
+  pWezel.InvalidateDependents();
+  for (TFormNode* dziecko : pWezel.Childs()) PowiadomCzytajacych(*dziecko);
+}
+
+}  // namespace
+
 void TZestawFormularzy::DoCalculate() {
   TCustomZestawFormularzy::DoCalculate();
   if (!GlobalSettings().Calculation()) return;
@@ -592,7 +601,14 @@ void TZestawFormularzy::DoCalculate() {
     if (!malzonka && !ograniczony) continue;
     // Both rules hold for a spouse's PIT-36L: it stays off in a return
     // without spouses even though such a return allows the kind.
-    form->SetEnabled((!malzonka || malzonkowie) && (!ograniczony || bez_zwiazku));
+    const bool wlaczony = (!malzonka || malzonkowie) && (!ograniczony || bez_zwiazku);
+    if (((form->States() & s_Enabled) != 0) == wlaczony) continue;
+    form->SetEnabled(wlaczony);
+    // Switched inside the calculation, the form's positions tell nobody
+    // that they read otherwise now (empty while off): whatever gathered
+    // them, a joint return's column of the spouse among others, would keep
+    // what it read before the kind changed.
+    PowiadomCzytajacych(*form);
   }
 }
 

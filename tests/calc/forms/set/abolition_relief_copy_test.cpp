@@ -266,7 +266,6 @@ TEST(UlgaAbolicyjnaKopia, EveryEditGivesTheFiguresOfACopyMadeAfresh) {
     ASSERT_GT(Wynik(*sledzone.zestaw).ulga1, 0);
     int szybkie = 0;
     int edycjePIT11 = 0;
-    bool rodzajZmieniony = false;
     for (int krok = 0; krok < 35; ++krok) {
       const TEdycja e = Losuj(los);
       SCOPED_TRACE("krok " + std::to_string(krok) + ", edycja " + std::to_string(e.rodzaj));
@@ -276,22 +275,19 @@ TEST(UlgaAbolicyjnaKopia, EveryEditGivesTheFiguresOfACopyMadeAfresh) {
       odniesienie.Wykonaj(e);
       const TWynik wynik = Wynik(*sledzone.zestaw);
       ASSERT_EQ(wynik, Wynik(*odniesienie.zestaw)) << Opis(wynik);
-      // A return that went from joint to separate and back reads back with
-      // another tax of its own, the relief apart: from then on the copy
-      // made afresh is the only reference.
-      if (e.rodzaj == 15 && e.pusta) rodzajZmieniony = true;
-      if (krok % 6 == 5 && !rodzajZmieniony) {
+      if (krok % 6 == 5) {
         ASSERT_EQ(wynik, WynikPoWczytaniu(*sledzone.zestaw)) << Opis(wynik);
       }
       const generator2::TLustroUlgiAbolicyjnej* po = sledzone.zestaw->LustroUlgiAbolicyjnej();
       const bool szybko = lustro != nullptr && po == lustro && po->Uaktualnienia() > uaktualnienia;
       if (szybko) ++szybkie;
       // A PIT-11's revenue is none of what the move from part B to part A
-      // reads: the copy follows the edit without being made again. (A
-      // return made separate keeps the spouse's forms, which its copy reads
-      // back without: that copy is made afresh each time.)
-      if (e.rodzaj <= 2 && lustro != nullptr && !e.pusta && wynik.ulga1 != kPusta &&
-          !rodzajZmieniony) {
+      // reads: the copy follows the edit without being made again. (While
+      // the return is filed alone it keeps the spouse's forms, disabled,
+      // which its copy, read under that kind, is made without: that copy
+      // is made afresh each time. Joint again, the copy follows once more.)
+      const bool razem = sledzone.zestaw->_RodzajRozliczenia() == rroMalzonkowRazem;
+      if (e.rodzaj <= 2 && lustro != nullptr && !e.pusta && wynik.ulga1 != kPusta && razem) {
         ++edycjePIT11;
         EXPECT_TRUE(szybko);
       }

@@ -1,0 +1,138 @@
+// A joint return the user makes separate, edits and makes joint again is
+// the return they see after saving it and opening it again: the same
+// figures, and the joint tax the statute gives for both spouses' income.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "calc/engine/money/amount.h"
+#include "calc/engine/persistence/tree_persistence.h"
+#include "calc/engine/tree/global_settings.h"
+#include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/form_set.h"
+#include "support/joint_conversion_support.h"
+
+namespace calc::test::rodzaj_ponownie {
+namespace {
+
+constexpr Currency kPusta = -1;
+
+Currency Gr(std::int64_t pGrosze) { return pGrosze * (kCurrencyUnitsPerZloty / 100); }
+
+Currency KwotaLubPusta(TPFKwotowe* pPole) { return pPole->Empty() ? kPusta : pPole->Value(); }
+
+TPITSkala* PITSkala(TZestawFormularzy& pZestaw) {
+  TCustomFormularzKogoData* form = pZestaw.FormularzOsoby("TPITSkala", kdPod);
+  return form != nullptr && form->Is<TPITSkala>() ? static_cast<TPITSkala*>(form) : nullptr;
+}
+
+TPIT11* PIT11(TZestawFormularzy& pZestaw, TKogoDane pKogo) {
+  TCustomFormularzKogoData* form = pZestaw.FormularzOsoby("TPIT11", pKogo);
+  return form != nullptr && form->Is<TPIT11>() ? static_cast<TPIT11*>(form) : nullptr;
+}
+
+struct TPodatek {
+  Currency obliczony = kPusta;
+  Currency podatek = kPusta;
+  bool operator==(const TPodatek&) const = default;
+};
+
+TPodatek Podatek(TZestawFormularzy& pZestaw) {
+  TPodatek wynik;
+  TPITSkala* pit = PITSkala(pZestaw);
+  if (pit == nullptr) return wynik;
+  TObliczeniePodatku* obliczenie = pit->ObliczeniePodatku;
+  wynik.obliczony = KwotaLubPusta(obliczenie->PIT36PIT37_ObliczonyPodatek);
+  wynik.podatek = KwotaLubPusta(obliczenie->PIT36_Podatek);
+  return wynik;
+}
+
+std::string Opis(const TPodatek& p) {
+  return "obliczony " + std::to_string(p.obliczony) + ", podatek " + std::to_string(p.podatek);
+}
+
+// The person's total income on the return (the spouse's column for 2).
+Currency Dochod(TZestawFormularzy& pZestaw, int pOsoba) {
+  TPITSkala* pit = PITSkala(pZestaw);
+  return pit != nullptr
+             ? KwotaLubPusta(pit->RazemDochodyMalzonkow->GetDochody(pOsoba)->PIT36PIT37_RazemDochod)
+             : kPusta;
+}
+
+void Licz(TZestawFormularzy& pZestaw) { pZestaw.GlobalSettings().PerformCalculations(); }
+
+void Rodzaj(TZestawFormularzy& pZestaw, TEnumRodzajRozliczenia pRodzaj) {
+  pZestaw.RodzajRozliczenia->SetValue(static_cast<std::uint8_t>(pRodzaj));
+  Licz(pZestaw);
+}
+
+// Opened as the program opens a saved return, and worked out there.
+struct TOtwarty {
+  explicit TOtwarty(TZestawFormularzy& pZestaw)
+      : tekst(SaveToXmlText(pZestaw)),
+        zestaw(pZestaw._RodzajRozliczenia() == rroMalzonkowRazem ? vaxo::rrMalzonkowRazem
+                                                                 : vaxo::rrPodatnika) {
+    EXPECT_EQ(zestaw.intf->SetLoadingData(true), vaxo::S_OK);
+    LoadFromXmlText(zestaw.z(), tekst);
+    EXPECT_EQ(zestaw.intf->SetLoadingData(false), vaxo::S_OK);
+    EXPECT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+  }
+  std::string tekst;
+  konwerter_wspolny::ZestawWsp zestaw;
+};
+
+// Jan Kowalski's PIT-36 filed jointly with Zofia Kowalska, a PIT-11 each.
+struct TMalzonkowie {
+  TMalzonkowie() : zestaw(TZestawFormularzy::Create(rroMalzonkowRazem)) {
+    auto* pit = static_cast<TPITSkala*>(zestaw->AddForm("TPITSkala", kdPod));
+    pit->PITSkala_CzymJestem->SetValue(1);
+    Licz(*zestaw);
+    auto* jana = static_cast<TPIT11*>(zestaw->AddForm("TPIT11", kdPod));
+    jana->SPKraj->PrzychodSP->SetValue(Gr(4800000));
+    jana->SPKraj->KosztUstawaSP->SetValue(Gr(133500));
+    auto* zofii = static_cast<TPIT11*>(zestaw->AddForm("TPIT11", kdMal));
+    zofii->SPKraj->PrzychodSP->SetValue(Gr(3600000));
+    zofii->SPKraj->KosztUstawaSP->SetValue(Gr(133500));
+    Licz(*zestaw);
+  }
+  TOwned<TZestawFormularzy> zestaw;
+};
+
+// Tax year 2018, art. 6 ust. 2: twice the tax on half the joint income;
+// art. 27 ust. 1: 18% less the reducing amount of 556,02 zł for a base
+// from 13 000 to 85 528 zł.
+//   Jan:   60 000,00 - 1 335,00 = 58 665,00 zł
+//   Zofia: 36 000,00 - 1 335,00 = 34 665,00 zł
+//   base:  58 665 + 34 665      = 93 330 zł
+//   half:  93 330 / 2           = 46 665 zł
+//   tax on half: 46 665 x 18% - 556,02 = 8 399,70 - 556,02 = 7 843,68 zł
+//   joint tax:   2 x 7 843,68          = 15 687,36 zł
+const TPodatek kPodatekWspolny{Gr(1568736), Gr(1568736)};
+
+TEST(RodzajRozliczeniaPonownie, AReturnMadeSeparateAndJointAgainOpensAsItWasSaved) {
+  TMalzonkowie malzonkowie;
+  TZestawFormularzy& zestaw = *malzonkowie.zestaw;
+  Rodzaj(zestaw, rroPodatnika);
+  // Filed alone, Jan's return reads only his own PIT-11: 46 665 zł,
+  // 46 665 x 18% - 556,02 = 8 399,70 - 556,02 = 7 843,68 zł.
+  EXPECT_EQ(Podatek(zestaw), (TPodatek{Gr(784368), Gr(784368)})) << Opis(Podatek(zestaw));
+  PIT11(zestaw, kdPod)->SPKraj->PrzychodSP->SetValue(Gr(6000000));
+  Licz(zestaw);
+  Rodzaj(zestaw, rroMalzonkowRazem);
+  ASSERT_EQ(Podatek(zestaw), kPodatekWspolny) << Opis(Podatek(zestaw));
+
+  TOtwarty otwarty(zestaw);
+  EXPECT_EQ(Podatek(otwarty.zestaw.z()), kPodatekWspolny) << Opis(Podatek(otwarty.zestaw.z()));
+  EXPECT_TRUE(otwarty.zestaw.z().PominieteFormularze().empty());
+  for (int osoba : {1, 2}) {
+    SCOPED_TRACE("osoba " + std::to_string(osoba));
+    EXPECT_EQ(Dochod(otwarty.zestaw.z(), osoba), Dochod(zestaw, osoba));
+  }
+  EXPECT_EQ(Dochod(zestaw, 1), Gr(5866500));
+  EXPECT_EQ(Dochod(zestaw, 2), Gr(3466500));
+}
+
+}  // namespace
+}  // namespace calc::test::rodzaj_ponownie
