@@ -54,9 +54,15 @@ if(VAXO_LLD)
   endif()
 endif()
 
+# GCC's checks of every member access (null pointer, alignment, dynamic
+# type) took a third of the sanitized build's compile time, which decides
+# whether a fresh build and its tests fit CI on two cores. They find little
+# the rest does not: a null access still stops under the address sanitizer,
+# a misaligned one is harmless on the machines the program runs on, and the
+# clang fuzz build (fuzz/) keeps every check, the dynamic type's among them.
 if(VAXO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
+                      -fno-sanitize-recover=undefined -fno-sanitize=vptr,alignment,null)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
