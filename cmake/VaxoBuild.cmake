@@ -8,7 +8,9 @@ option(VAXO_BUILD_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(VAXO_SANITIZE "Build everything with AddressSanitizer and UBSan" OFF)
 option(VAXO_WERROR "Treat compiler warnings as errors" OFF)
 option(VAXO_UNITY "Compile the sources of a target in batches (unity build)" ON)
-set(VAXO_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
+# Every batch compiles again the inline code of the headers its sources
+# share: two batches of 16 tests took a quarter more than one of 32.
+set(VAXO_UNITY_BATCH 32 CACHE STRING "Source files per unity batch")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
