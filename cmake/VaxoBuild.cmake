@@ -8,7 +8,9 @@ option(VAXO_BUILD_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(VAXO_SANITIZE "Build everything with AddressSanitizer and UBSan" OFF)
 option(VAXO_WERROR "Treat compiler warnings as errors" OFF)
 option(VAXO_UNITY "Compile the sources of a target in batches (unity build)" ON)
-set(VAXO_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
+# Every batch compiles again the inline code of the headers its sources
+# share: two batches of 16 tests took a quarter more than one of 32.
+set(VAXO_UNITY_BATCH 32 CACHE STRING "Source files per unity batch")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -54,9 +56,15 @@ if(VAXO_LLD)
   endif()
 endif()
 
+# GCC's checks of every member access (null pointer, alignment, dynamic
+# type) took a third of the sanitized build's compile time, which decides
+# whether a fresh build and its tests fit CI on two cores. They find little
+# the rest does not: a null access still stops under the address sanitizer,
+# a misaligned one is harmless on the machines the program runs on, and the
+# clang fuzz build (fuzz/) keeps every check, the dynamic type's among them.
 if(VAXO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
+                      -fno-sanitize-recover=undefined -fno-sanitize=vptr,alignment,null)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -16,7 +16,7 @@ bad=()
 while IFS= read -r file; do
   bad+=("$file")
 done < <(printf '%s\0' "${files[@]}" |
-  xargs -0 -n 100 clang-format --dry-run -Werror 2>&1 |
+  xargs -0 -n 100 -P "$(nproc)" clang-format --dry-run -Werror 2>&1 |
   sed -nE 's/^(.+\.(cpp|h)):[0-9]+:[0-9]+: (error|warning): .*/\1/p' | sort -u)
 
 if [ ${#bad[@]} -gt 0 ]; then

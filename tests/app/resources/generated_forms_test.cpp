@@ -1069,7 +1069,9 @@ TEST_F(GeneratedForms, RenderEveryPageThroughThePagePanelAndTheLayoutEngine) {
       panel.CreatePage();
       const QPixmap shot = panel.grab();
       EXPECT_GT(shot.width(), 500);
-      EXPECT_TRUE(shot.save(dir.filePath(QStringLiteral("%1_panel_%2.png").arg(stem).arg(page))));
+      // Uncompressed: squeezing every page took half of the test's time.
+      EXPECT_TRUE(shot.save(dir.filePath(QStringLiteral("%1_panel_%2.png").arg(stem).arg(page)),
+                            "PNG", 100));
     }
     // The paper may have fewer pages than the screen (the PIT/O's).
     TPlexo2VCLFormuls formuls;
@@ -1079,12 +1081,11 @@ TEST_F(GeneratedForms, RenderEveryPageThroughThePagePanelAndTheLayoutEngine) {
     const QString pdf =
         PrintToPdf(stem, {}, dir.filePath(stem + QStringLiteral("_layout.pdf")), paperPages);
     QProcess ppm;
-    ppm.start(QStringLiteral("pdftoppm"),
-              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
-               dir.filePath(stem + QStringLiteral("_layout"))});
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), pdf,
+                                           dir.filePath(stem + QStringLiteral("_layout"))});
     ASSERT_TRUE(ppm.waitForFinished(60000));
     EXPECT_EQ(ppm.exitCode(), 0);
-    EXPECT_EQ(dir.entryList({stem + QStringLiteral("_layout*.png")}).size(), paperPages);
+    EXPECT_EQ(dir.entryList({stem + QStringLiteral("_layout*.ppm")}).size(), paperPages);
   }
 }
 
