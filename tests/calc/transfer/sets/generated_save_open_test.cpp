@@ -816,6 +816,29 @@ TEST(ReturnSavedAndOpened, KeepsTheStrikeOutsOfAChangedIdentifierAsTheProgramS) 
   }
 }
 
+// A PIT-37 of 70 000 zł of revenue with an ORD-ZU giving its reason,
+// worked out: where the tests of the ORD-ZU's identifier start.
+struct TZeznanieZORDZU {
+  ZestawWsp zestaw{vaxo::rrPodatnika};
+  TPITSkala* pit = nullptr;
+  IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+  IPtr<vaxo::IDataTransferORDZU> zu;
+};
+
+void NoweZeznanieZORDZU(TZeznanieZORDZU& z) {
+  z.zestaw.intf->SetKomunikatyDanychIdentyfikacyjnychAktywne(true);
+  z.zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true);
+  z.pit = konwerter_wspolny::NoweZeznanieWsp(z.zestaw, kdPod, false);
+  ASSERT_NE(z.pit, nullptr);
+  konwerter_wspolny::DochodWsp(z.pit, 1, 70000 * kZl, 7000 * kZl);
+  ASSERT_EQ(z.zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &z.zeznanie),
+            vaxo::S_OK);
+  ASSERT_EQ(z.zeznanie->GetDataTransferORDZU(0, true, &z.zu), vaxo::S_OK);
+  ASSERT_TRUE(z.zu);
+  ASSERT_EQ(z.zu->FindItem("13")->SetAsString("Pominięty przychód ze źródła"), vaxo::S_OK);
+  ASSERT_EQ(z.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+}
+
 // A strike-out box the user ticks on the ORD-ZU, read the way the program
 // reads it for the save: the reading works nothing out again, so the set
 // holds what the file holds. While there is no identifier yet nothing
@@ -833,20 +856,12 @@ constexpr TSkreslenieORDZU kSkresleniaORDZU[] = {
 TEST(ReturnSavedAndOpened, KeepsTheORDZUStrikeOutTheUserTicked) {
   for (const TSkreslenieORDZU& c : kSkresleniaORDZU) {
     SCOPED_TRACE(c.opis);
-    ZestawWsp zestaw(vaxo::rrPodatnika);
-    zestaw.intf->SetKomunikatyDanychIdentyfikacyjnychAktywne(true);
-    zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true);
-    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
-    ASSERT_NE(pit, nullptr);
-    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
-    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
-    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
-              vaxo::S_OK);
-    IPtr<vaxo::IDataTransferORDZU> zu;
-    ASSERT_EQ(zeznanie->GetDataTransferORDZU(0, true, &zu), vaxo::S_OK);
-    ASSERT_TRUE(zu);
-    ASSERT_EQ(zu->FindItem("13")->SetAsString("Pominięty przychód ze źródła"), vaxo::S_OK);
-    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    TZeznanieZORDZU z;
+    NoweZeznanieZORDZU(z);
+    if (HasFatalFailure()) return;
+    ZestawWsp& zestaw = z.zestaw;
+    TPITSkala* pit = z.pit;
+    IPtr<vaxo::IDataTransferORDZU>& zu = z.zu;
     ASSERT_EQ(zu->FindItem(c.pozycja)->SetAsBool(true), vaxo::S_OK);
     ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
     // The next edit ends the tick's short lock: what holds the box now is
@@ -1054,20 +1069,12 @@ constexpr TORDZUZNumerem kORDZUZNumerem[] = {
 TEST(ReturnSavedAndOpened, KeepsAnORDZUWithTheTaxpayerSIdentifier) {
   for (const TORDZUZNumerem& c : kORDZUZNumerem) {
     SCOPED_TRACE(c.opis);
-    ZestawWsp zestaw(vaxo::rrPodatnika);
-    zestaw.intf->SetKomunikatyDanychIdentyfikacyjnychAktywne(true);
-    zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true);
-    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
-    ASSERT_NE(pit, nullptr);
-    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
-    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
-    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
-              vaxo::S_OK);
-    IPtr<vaxo::IDataTransferORDZU> zu;
-    ASSERT_EQ(zeznanie->GetDataTransferORDZU(0, true, &zu), vaxo::S_OK);
-    ASSERT_TRUE(zu);
-    ASSERT_EQ(zu->FindItem("13")->SetAsString("Pominięty przychód ze źródła"), vaxo::S_OK);
-    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    TZeznanieZORDZU z;
+    NoweZeznanieZORDZU(z);
+    if (HasFatalFailure()) return;
+    ZestawWsp& zestaw = z.zestaw;
+    IPtr<vaxo::IDataTransferPITSkala>& zeznanie = z.zeznanie;
+    IPtr<vaxo::IDataTransferORDZU>& zu = z.zu;
     ASSERT_EQ(
         (c.naORDZU ? zu.As<vaxo::IDataTransferForm>() : zeznanie.As<vaxo::IDataTransferForm>())
             ->FindItem(1)
