@@ -131,6 +131,13 @@ void DataUrodzeniaZPESELPoOtwarciu(TPFData* pData, TDateTime pZPESEL) {
   if (dzien(pData->Value()) == dzien(pZPESEL)) pData->SetLastUpdateBy(lubCalculations);
 }
 
+void UstawDateUrodzeniaZPESEL(TPFData* pData, TDateTime pZPESEL) {
+  DataUrodzeniaZPESELPoOtwarciu(pData, pZPESEL);
+  if (!pData->Empty() || pData->CalcLock() || pData->ShortLock()) return;
+  pData->SetValue(pZPESEL);
+  pData->SetIsResultField(false);
+}
+
 // ---------------------------------------------------------------------------
 // Fields
 
@@ -418,10 +425,7 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
   if (!PrzyjmujePESEL() || !NrIdent->IsPESEL()) return;
   const std::string pesel = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->Value();
   if (!CheckPESEL(pesel)) return;
-  DataUrodzeniaZPESELPoOtwarciu(DataUrodzenia, PESELToBirthDate(pesel));
-  if (!DataUrodzenia->Empty() || DataUrodzenia->CalcLock() || DataUrodzenia->ShortLock()) return;
-  DataUrodzenia->SetValue(PESELToBirthDate(pesel));
-  DataUrodzenia->SetIsResultField(false);
+  UstawDateUrodzeniaZPESEL(DataUrodzenia, PESELToBirthDate(pesel));
 }
 
 void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckDataUrodzenia() {

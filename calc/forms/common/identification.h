@@ -257,6 +257,9 @@ class TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania
 // program's when saved (the file keeps no origin of a value): while loading
 // ends it is given back to the calculation. A date held by a lock is not.
 void DataUrodzeniaZPESELPoOtwarciu(TPFData* pData, TDateTime pZPESEL);
+// The birth date a PESEL gives, written where no value, lock or edit in
+// progress holds the date, and given back to the calculation on opening.
+void UstawDateUrodzeniaZPESEL(TPFData* pData, TDateTime pZPESEL);
 
 // Writes a value of a person's field into the person's master copy while a
 // saved return is loaded (nothing otherwise, or while the set keeps none).

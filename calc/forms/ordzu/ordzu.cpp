@@ -203,10 +203,7 @@ void TORDZU_DataUrodzenia::DoCalculate() {
   if (!UstawSynchronizacje()) return;
   const std::string numer = Podmiot()->ORDZU_NumerID->Value();
   if (!CheckPESEL(numer)) return;
-  DataUrodzeniaZPESELPoOtwarciu(this, PESELToBirthDate(numer));
-  if (!Empty() || CalcLock() || ShortLock()) return;
-  SetValue(PESELToBirthDate(numer));
-  SetIsResultField(false);
+  UstawDateUrodzeniaZPESEL(this, PESELToBirthDate(numer));
 }
 
 void TORDZU_DataUrodzenia::DoCheckErrors() {
