@@ -29,8 +29,8 @@ TKindRegistrations::TKindRegistrations(std::vector<TSharedPositionTable> ATables
 
 std::span<const TKindRegistration> TKindRegistrations::OfRow(std::size_t ARow) const noexcept {
   if (ARow + 1 >= FFirstOfRow.size()) return {};
-  return std::span<const TKindRegistration>(FEntries)
-      .subspan(FFirstOfRow[ARow], FFirstOfRow[ARow + 1] - FFirstOfRow[ARow]);
+  return std::span<const TKindRegistration>(FEntries).subspan(
+      FFirstOfRow[ARow], FFirstOfRow[ARow + 1] - FFirstOfRow[ARow]);
 }
 
 const TKindRegistration* TKindRegistrations::At(std::size_t ARow,

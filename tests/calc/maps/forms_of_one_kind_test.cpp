@@ -114,7 +114,8 @@ TEST(FormyJednegoRodzaju, EveryPIT11KeepsItsOwnItemsValuesAndIdentifiersInOneSet
       EXPECT_EQ(b->UserSymbol(), a->UserSymbol());
       EXPECT_EQ(b->GetnrPola(), a->GetnrPola());
       EXPECT_EQ(FormOfItem(b), w);
-      EXPECT_EQ(Miejsce(w, w->FindItem(b->GetSymbol())), Miejsce(wzor, wzor->FindItem(a->GetSymbol())));
+      EXPECT_EQ(Miejsce(w, w->FindItem(b->GetSymbol())),
+                Miejsce(wzor, wzor->FindItem(a->GetSymbol())));
       EXPECT_EQ(Miejsce(w, w->FindItemByAnalytic(b->GetAnalytic())),
                 Miejsce(wzor, wzor->FindItemByAnalytic(a->GetAnalytic())));
       const TPoleFormularza* poleA = PoleElementu(a);

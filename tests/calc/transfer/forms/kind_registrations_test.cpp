@@ -64,7 +64,7 @@ TEST_F(RejestracjeRodzaju, TheNextFormTakesEachAnswerAtThePlaceItWasMade) {
   // a row without registrations, a turn beyond the recorded ones.
   struct TPrzypadek {
     std::size_t wiersz;
-    int kolejnych;  // registrations asked in the row
+    int kolejnych;                     // registrations asked in the row
     std::vector<std::string> symbole;  // the answers in turn, "" for none
   };
   const std::vector<TPrzypadek> przypadki = {
