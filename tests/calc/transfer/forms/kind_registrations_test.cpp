@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/transfer/transfer_global_lists.h"
@@ -129,6 +131,27 @@ TEST_F(RejestracjeRodzaju, TheFirstFormFilledToTheEndGivesTheKindsTable) {
   miejsce.Offer(pierwszy);
   miejsce.Offer(drugi);
   EXPECT_EQ(miejsce.Get(), pierwszy);
+}
+
+// Forms of one kind filled on several threads at once: each offers its
+// table, and every one of them, once it has offered, is handed the same.
+TEST_F(RejestracjeRodzaju, FormsFilledOnSeveralThreadsAreHandedOneTable) {
+  constexpr int kWatki = 8;
+  std::vector<TSharedKindRegistrations> tabele;
+  for (int i = 0; i < kWatki; ++i) tabele.push_back(Pierwszy());
+  TKindRegistrationsSlot miejsce;
+  std::vector<TSharedKindRegistrations> wreczone(kWatki);
+  std::vector<std::thread> watki;
+  for (int i = 0; i < kWatki; ++i)
+    watki.emplace_back([&, i] {
+      miejsce.Offer(tabele[static_cast<std::size_t>(i)]);
+      wreczone[static_cast<std::size_t>(i)] = miejsce.Get();
+    });
+  for (std::thread& w : watki) w.join();
+  ASSERT_NE(wreczone.front(), nullptr);
+  EXPECT_NE(std::find(tabele.begin(), tabele.end(), wreczone.front()), tabele.end());
+  for (const TSharedKindRegistrations& t : wreczone) EXPECT_EQ(t, wreczone.front());
+  EXPECT_EQ(miejsce.Get(), wreczone.front());
 }
 
 }  // namespace
