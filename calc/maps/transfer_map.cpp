@@ -177,17 +177,16 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
 
   // The registrations take what the kind's earlier forms found at their
   // places; the first form of the kind records it. A run inside another
-  // one's (none is known) would shift the places of the outer one.
+  // one's on the same wrapper asks the shared texts itself, so that it
+  // takes none of the outer run's places.
   TKindRegistrationRun przebieg(FRejestracje[ACzesc]->Get(), AWrapper->TransferTables(),
                                 FTeksty[ACzesc].size());
   struct TZakresPrzebiegu {
     TDataTransferForm* Wrapper;
-    bool Wlasny;
-    ~TZakresPrzebiegu() {
-      if (Wlasny) Wrapper->SetKindRun(nullptr);
-    }
-  } zakres{AWrapper, AWrapper->KindRun() == nullptr};
-  if (zakres.Wlasny) AWrapper->SetKindRun(&przebieg);
+    TKindRegistrationRun* Zewnetrzny;
+    ~TZakresPrzebiegu() { Wrapper->SetKindRun(Zewnetrzny); }
+  } zakres{AWrapper, AWrapper->KindRun()};
+  AWrapper->SetKindRun(zakres.Zewnetrzny == nullptr ? &przebieg : nullptr);
 
   std::size_t nr = 0;
   for (std::span<const TWierszMapy> wiersze : czesc.Wiersze)
@@ -267,7 +266,7 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
   const TItemIndexSizes po = AWrapper->IndexSizes();
   FPrzyrosty[ACzesc] = {po.Items - przed.Items, po.Symbols - przed.Symbols,
                         po.Analytics - przed.Analytics, po.Nodes - przed.Nodes};
-  if (zakres.Wlasny) FRejestracje[ACzesc]->Offer(przebieg.Finish());
+  if (zakres.Zewnetrzny == nullptr) FRejestracje[ACzesc]->Offer(przebieg.Finish());
 }
 
 std::vector<std::string> TMapaTransferu::Oczekujace(std::size_t ACzesc, TFormularz* AForm) const {
