@@ -95,8 +95,10 @@ TMapaTransferu::TMapaTransferu(std::string ANazwa, std::vector<TCzescMapy> ACzes
       }
   }
   FTablica = std::make_shared<const TPositionTable>(std::move(tablica));
-  for (const std::vector<TTekstyWiersza>& teksty : FTeksty)
+  for (const std::vector<TTekstyWiersza>& teksty : FTeksty) {
     FPamieci.push_back(std::make_shared<TPamiecSciezek>(teksty.size()));
+    FRejestracje.push_back(std::make_shared<TKindRegistrationsSlot>());
+  }
   FPrzyrosty.resize(FCzesci.size());
   try {
     Sprawdz();
@@ -173,10 +175,24 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
   AWrapper->ReserveIndexes({przed.Items + przyrost.Items, przed.Symbols + przyrost.Symbols,
                             przed.Analytics + przyrost.Analytics, przed.Nodes + przyrost.Nodes});
 
+  // The registrations take what the kind's earlier forms found at their
+  // places; the first form of the kind records it. A run inside another
+  // one's on the same wrapper asks the shared texts itself, so that it
+  // takes none of the outer run's places.
+  TKindRegistrationRun przebieg(FRejestracje[ACzesc]->Get(), AWrapper->TransferTables(),
+                                FTeksty[ACzesc].size());
+  struct TZakresPrzebiegu {
+    TDataTransferForm* Wrapper;
+    TKindRegistrationRun* Zewnetrzny;
+    ~TZakresPrzebiegu() { Wrapper->SetKindRun(Zewnetrzny); }
+  } zakres{AWrapper, AWrapper->KindRun()};
+  AWrapper->SetKindRun(zakres.Zewnetrzny == nullptr ? &przebieg : nullptr);
+
   std::size_t nr = 0;
   for (std::span<const TWierszMapy> wiersze : czesc.Wiersze)
     for (const TWierszMapy& w : wiersze) {
       const std::size_t numer = nr++;
+      przebieg.BeginRow(numer);
       const TTekstyWiersza& teksty = FTeksty[ACzesc][numer];
       if (teksty.Zachowana == nullptr)
         teksty.Zachowana = &GlobalSharedTexts().ShareAsGiven(teksty.Sciezka);
@@ -250,6 +266,7 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
   const TItemIndexSizes po = AWrapper->IndexSizes();
   FPrzyrosty[ACzesc] = {po.Items - przed.Items, po.Symbols - przed.Symbols,
                         po.Analytics - przed.Analytics, po.Nodes - przed.Nodes};
+  if (zakres.Zewnetrzny == nullptr) FRejestracje[ACzesc]->Offer(przebieg.Finish());
 }
 
 std::vector<std::string> TMapaTransferu::Oczekujace(std::size_t ACzesc, TFormularz* AForm) const {

@@ -31,6 +31,7 @@
 
 #include "calc/maps/analytic_paths.h"
 #include "calc/transfer/forms/data_transfer_form.h"
+#include "calc/transfer/forms/kind_registrations.h"
 #include "calc/transfer/forms/position_table.h"
 #include "calc/transfer/wrappers/transfer_maps.h"
 #include "shared/data_transfer_types.h"
@@ -369,6 +370,9 @@ class TMapaTransferu {
   std::vector<std::vector<TTekstyWiersza>> FTeksty;
   // Per part, the fields its rows' paths named in the forms run so far.
   std::vector<std::shared_ptr<TPamiecSciezek>> FPamieci;
+  // Per part, what the registrations of its rows asked of the library's
+  // shared texts in the first form of the kind filled to the end.
+  std::vector<std::shared_ptr<TKindRegistrationsSlot>> FRejestracje;
   // Per part, what its last run to the end added to the wrapper's item
   // list and indexes: the next form of the kind makes room for as much.
   mutable std::vector<TItemIndexSizes> FPrzyrosty;

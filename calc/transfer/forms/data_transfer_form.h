@@ -42,6 +42,7 @@
 #include "calc/transfer/data_transfer.h"
 #include "calc/transfer/forms/calc_symbol_list.h"
 #include "calc/transfer/forms/item_id_index.h"
+#include "calc/transfer/forms/kind_registrations.h"
 #include "calc/transfer/forms/position_table.h"
 #include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/items/item_form_link.h"
@@ -248,6 +249,12 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
                                            const std::optional<std::string>& ItemIDSuffix,
                                            TPoleFormularza* Field);
 
+  // While a map fills the wrapper: the map's run, whose places give the
+  // registrations the answers its kind's earlier forms found (observed; the
+  // map owns it). nullptr outside a map's run.
+  void SetKindRun(TKindRegistrationRun* ARun) noexcept { FKindRun = ARun; }
+  TKindRegistrationRun* KindRun() const noexcept { return FKindRun; }
+
   // Lets go of every item (those the program holds live on, in no form);
   // the position tables, parts, children and changed positions stay.
   void ClearItems();
@@ -315,6 +322,12 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   void RegisterItemImpl(TDataTransferItem* Item, std::string_view Symbol,
                         std::string_view UserSymbol, bool ADuplikat, const std::string& AnalyticID,
                         const std::optional<std::string>& ItemIDSuffix);
+  // Records in the map's run what Item's registration found, for the next
+  // forms of the kind.
+  void RecordKindRegistration(const TDataTransferItem& Item,
+                              const TKindRegistrationRun::TPlace& Place,
+                              std::string_view GivenSymbol, bool SymbolFromRow,
+                              const vaxo::TNrPola_Analytic_Record* Row);
   // The first row of the path among the position tables; nullptr for none.
   const vaxo::TNrPola_Analytic_Record* TransferRow(const TTextKey& Analytic) const;
   // The item most recently registered for AField; nullptr when none.
@@ -343,6 +356,7 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   std::vector<TSharedPositionTable> FTransferTables;
   TCustomDataTransferSet* FParentSet = nullptr;
   TDataTransferForm* FParentForm = nullptr;
+  TKindRegistrationRun* FKindRun = nullptr;
 };
 
 // The wrapper an item is registered in; nullptr when it is in none.

@@ -116,17 +116,31 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string_vi
   const bool symbolFromRow =
       bound == nullptr || Symbol.empty() ||
       (parent == nullptr && bound->PF() != nullptr && bound->PF()->Parent() == nullptr);
+  // While a map fills the wrapper, the registration made at this place in
+  // the kind's earlier forms answers what the shared texts would, when it
+  // asked the very same.
+  const std::string* const parentAnalytic = parent != nullptr ? &parent->GetAnalytic() : nullptr;
+  const TKindRegistrationRun::TPlace place =
+      FKindRun != nullptr ? FKindRun->Next(FTransferTables) : TKindRegistrationRun::TPlace{};
+  const TKindRegistration* known = place.Known;
+  if (known != nullptr && ((known->Analytic != &AnalyticID && *known->Analytic != AnalyticID) ||
+                           known->ParentAnalytic != parentAnalytic ||
+                           known->SymbolFromRow != symbolFromRow || known->Symbol != Symbol))
+    known = nullptr;
+  const std::string_view givenSymbol = Symbol;
   // The path is folded and hashed once for all the lookups below; a map's
   // path, kept by the library, once for every form of its kind.
   TSharedTexts& texts = GlobalSharedTexts();
-  const TKeptKey* const keptAnalytic = texts.KeyOfKept(AnalyticID);
+  const TKeptKey* const keptAnalytic =
+      known != nullptr ? known->AnalyticKey : texts.KeyOfKept(AnalyticID);
   const TTextKey analyticKey =
       keptAnalytic != nullptr ? TTextKey(*keptAnalytic) : TTextKey(AnalyticID);
   // The texts are viewed where they are (the caller's, or the row's in
   // the tables the wrapper holds), not copied for every registration.
   std::string rowNumber;
-  if (const vaxo::TNrPola_Analytic_Record* row = TransferRow(analyticKey))
-    ApplyRowTexts(*row, symbolFromRow, Symbol, UserSymbol, rowNumber);
+  const vaxo::TNrPola_Analytic_Record* const row =
+      known != nullptr ? known->Row : TransferRow(analyticKey);
+  if (row != nullptr) ApplyRowTexts(*row, symbolFromRow, Symbol, UserSymbol, rowNumber);
 
   // Everything is checked before anything is recorded, so that a refused
   // registration leaves the wrapper as it was.
@@ -137,8 +151,11 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string_vi
   // form that registers it (the forms of a kind register the same ones).
   // A sub-field holds the copy already: its parent named it so.
   const std::string& heldSymbol = Item->GetSymbol();
-  const std::string& keptSymbol = heldSymbol == Symbol ? heldSymbol : texts.ShareAsGiven(Symbol);
-  const TKeptKey& keptSymbolKey = *texts.KeyOfKept(keptSymbol);
+  const bool knownSymbol = known != nullptr && *known->KeptSymbol == Symbol;
+  const std::string& keptSymbol = knownSymbol            ? *known->KeptSymbol
+                                  : heldSymbol == Symbol ? heldSymbol
+                                                         : texts.ShareAsGiven(Symbol);
+  const TKeptKey& keptSymbolKey = knownSymbol ? *known->SymbolKey : *texts.KeyOfKept(keptSymbol);
   const TTextKey symbolKey(keptSymbolKey);
   if (FItemsSort.find(symbolKey) != FItemsSort.end())
     throw vaxo::Exception("Powtórzenie symbolu: " + std::string(Symbol));
@@ -151,7 +168,10 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string_vi
   const TSharedTexts::TKeptJoined* keptSub = nullptr;
   if (parent != nullptr) {
     addBareAnalytic = FItemsSortByAnalytic.find(analyticKey) == FItemsSortByAnalytic.end();
-    if (keptAnalytic != nullptr) keptSub = texts.KeptJoined(parent->GetAnalytic(), AnalyticID);
+    if (known != nullptr)
+      keptSub = known->Joined;
+    else if (keptAnalytic != nullptr)
+      keptSub = texts.KeptJoined(parent->GetAnalytic(), AnalyticID);
     if (keptSub != nullptr) {
       subKey.emplace(keptSub->Key);
     } else {
@@ -226,10 +246,15 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string_vi
   Item->ObjAddRef();
   FItems.push_back(Item);
   Item->SetKeptSymbol(keptSymbol);
-  Item->SetUserSymbol(UserSymbol);
+  if (known != nullptr && known->KeptUserSymbol != nullptr && *known->KeptUserSymbol == UserSymbol)
+    Item->SetKeptUserSymbol(*known->KeptUserSymbol);
+  else
+    Item->SetUserSymbol(UserSymbol);
   Item->SetnrPola(RegistrationNumberOf(Symbol));
   Item->SetForm(this);
-  if (keptAnalytic != nullptr)
+  if (known != nullptr)
+    Item->SetKeptAnalytic(*known->Analytic);
+  else if (keptAnalytic != nullptr)
     Item->SetKeptAnalytic(AnalyticID);
   else
     Item->SetAnalytic(AnalyticID);
@@ -248,6 +273,9 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string_vi
       FItemIds.Add(id, Item);
   }
   FListedSections.insert(sections.begin(), sections.end());
+  // A known registration listed its kept path when it was made, and a kept
+  // path once listed stays listed.
+  if (known != nullptr) return;
   if (keptAnalytic != nullptr && !subKey)
     GlobalAnalyticAndSymbolList().AddShared(AnalyticID, Symbol, ClassName());
   else if (keptSub != nullptr)
@@ -255,6 +283,30 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string_vi
   else
     GlobalAnalyticAndSymbolList().Add(key, subKey ? std::string_view(subPath) : AnalyticID, Symbol,
                                       ClassName());
+  if (FKindRun != nullptr && FKindRun->Records())
+    RecordKindRegistration(*Item, place, givenSymbol, symbolFromRow, row);
+}
+
+void TDataTransferForm::RecordKindRegistration(const TDataTransferItem& Item,
+                                               const TKindRegistrationRun::TPlace& Place,
+                                               std::string_view GivenSymbol, bool SymbolFromRow,
+                                               const vaxo::TNrPola_Analytic_Record* Row) {
+  // The next forms are answered from the kept copies the item holds now:
+  // only those stay where they are for as long as the library is loaded.
+  TSharedTexts& texts = GlobalSharedTexts();
+  const std::string& analytic = Item.GetAnalytic();
+  const TKeptKey* const analyticKey = texts.KeyOfKept(analytic);
+  const TDataTransferItem* const parent = Item.ParentItem();
+  const TSharedTexts::TKeptJoined* const joined =
+      parent != nullptr ? texts.KeptJoined(parent->GetAnalytic(), analytic) : nullptr;
+  const std::string& symbol = Item.GetSymbol();
+  const TKeptKey* const symbolKey = texts.KeyOfKept(symbol);
+  if (analyticKey == nullptr || symbolKey == nullptr || (parent != nullptr && joined == nullptr))
+    return;
+  const std::string& userSymbol = Item.UserSymbol();
+  FKindRun->Record(Place, {&analytic, parent != nullptr ? &parent->GetAnalytic() : nullptr,
+                           std::string(GivenSymbol), SymbolFromRow, analyticKey, Row, &symbol,
+                           symbolKey, joined, userSymbol.empty() ? nullptr : &userSymbol});
 }
 
 TDataTransferItem* TDataTransferForm::CreateAndRegisterItem(
@@ -361,9 +413,17 @@ TDataTransferItem* TDataTransferForm::AddBool(const std::string& Symbol,
   std::string_view symbolOfRow = Symbol;
   std::string_view userSymbolOfRow = AUserSymbol;
   std::string rowNumber;
-  const TKeptKey* const kept = GlobalSharedTexts().KeyOfKept(AnalyticID);
-  if (const vaxo::TNrPola_Analytic_Record* row =
-          TransferRow(kept != nullptr ? TTextKey(*kept) : TTextKey(AnalyticID)))
+  // The row of a map's path is the one its kind's earlier forms found.
+  const TKindRegistration* const known =
+      FKindRun != nullptr ? FKindRun->OfPath(AnalyticID, FTransferTables) : nullptr;
+  const vaxo::TNrPola_Analytic_Record* row = nullptr;
+  if (known != nullptr) {
+    row = known->Row;
+  } else {
+    const TKeptKey* const kept = GlobalSharedTexts().KeyOfKept(AnalyticID);
+    row = TransferRow(kept != nullptr ? TTextKey(*kept) : TTextKey(AnalyticID));
+  }
+  if (row != nullptr)
     ApplyRowTexts(*row, APF->Parent() == nullptr, symbolOfRow, userSymbolOfRow, rowNumber);
   const std::string symbol(symbolOfRow);
   const std::string userSymbol(userSymbolOfRow);

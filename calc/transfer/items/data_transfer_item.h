@@ -137,6 +137,9 @@ class TDataTransferItem : public TDataTransfer {
   std::string GetUserSymbol() const;
   const std::string& UserSymbol() const noexcept { return SharedText(FUserSymbol); }
   void SetUserSymbol(std::string_view Value);
+  // The same with AKept the library's own copy of a caption that is not
+  // empty: held as it is, without a lookup.
+  void SetKeptUserSymbol(const std::string& AKept) noexcept { FUserSymbol = &AKept; }
   std::uint16_t GetnrPola() const noexcept { return FNrPola; }
   void SetnrPola(std::uint16_t Value) noexcept { FNrPola = Value; }
   const std::string& GetAnalytic() const noexcept;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <span>
 #include <string>
@@ -475,6 +476,100 @@ TEST_F(MapaTestowa, AFormBuiltOtherwiseBindsTheFieldsItHas) {
   }
   EXPECT_EQ(wrapper->FindItem("30"), nullptr);
   EXPECT_EQ(PoleElementu("31"), form->Osoba(2)->Miesiace[1]);
+}
+
+// What a wrapper's items are, as text: each item's names, its number, the
+// classes from its form down to its field, and where the lookups by its
+// symbol, path and field identifier lead.
+std::vector<std::string> OpisElementow(const TDataTransferForm* AWrapper) {
+  auto miejsce = [AWrapper](const TDataTransferItem* AItem) {
+    for (std::int32_t i = 0; i < AWrapper->ItemCount(); ++i)
+      if (AWrapper->GetItem(i) == AItem) return std::to_string(i);
+    return std::string("-");
+  };
+  std::vector<std::string> opis;
+  for (std::int32_t i = 0; i < AWrapper->ItemCount(); ++i) {
+    const TDataTransferItem* item = AWrapper->GetItem(i);
+    std::string tekst = item->GetSymbol() + " | " + item->UserSymbol() + " | " +
+                        item->GetAnalytic() + " | " + std::to_string(item->GetnrPola()) + " |";
+    const auto* zPolem = item->AsItemWithPF();
+    const TFormNode* pole = zPolem != nullptr ? zPolem->PF() : nullptr;
+    for (const TFormNode* w = pole; w != nullptr && w != AWrapper->Form(); w = w->Parent())
+      tekst += " " + std::string(w->ClassName());
+    tekst += " | " + miejsce(AWrapper->FindItem(item->GetSymbol())) + " " +
+             miejsce(AWrapper->FindItemByAnalytic(item->GetAnalytic()));
+    if (pole != nullptr)
+      tekst += " " + miejsce(AWrapper->FindItemByItemID(std::string(pole->ClassName()) + "_id" +
+                                                        std::to_string(pole->ID())));
+    if (item->ParentItem() != nullptr)
+      tekst += " " + miejsce(AWrapper->FindItemByAnalytic(item->ParentItem()->GetAnalytic() + "/" +
+                                                          item->GetAnalytic()));
+    opis.push_back(std::move(tekst));
+  }
+  return opis;
+}
+
+// A box some forms of the model gain later: the first box of a group of
+// free boxes, whose group the next box makes on a form without it.
+VAXO_POZYCJA(TMapaTest_PrzyszlePole, TPFLogiczne)
+
+constexpr TWierszMapy kWierszePrzyszlejGrupy[] = {
+    Pozycja(12, "Podatnik.MapaTest_Kwota.Kwota"),
+    KratkaZPodpisem("40_1", "40", "Podatnik.MapaTest_PrzyszlePole.Logiczny"),
+    KratkaZPodpisem("40_2", "40a", "Malzonek.MapaTest_Pole.Logiczny"),
+    Alias("40", "Grupa40"),
+    Pozycja(13, "Nr 13", "Podatnik.MapaTest_Nazwa.Tekst"),
+};
+
+// Forms of one kind filled in turn, the kind learnt from the first, some
+// with a field the others lack (so that a row of theirs registers other
+// items, or none): each gets what a map that never filled another form
+// gives its twin.
+TEST_F(MapaTestowa, AFormThatDiffersFromItsKindGetsWhatItWouldGetAlone) {
+  struct TRodzaj {
+    const char* opis;
+    std::span<const TWierszMapy> wiersze;
+    void (*dodajPole)(TMapaTest_Formularz*);
+    // The item of the field only some forms have.
+    const char* symbolPola;
+  };
+  const TRodzaj rodzaje[] = {
+      {"rows waiting for a field", kWierszeTestowe,
+       [](TMapaTest_Formularz* AForm) {
+         MakeNode<TMapaTest_Przyszla>(AForm->Osoba(1), "Przyszła");
+       },
+       "30"},
+      {"a group made by another box", kWierszePrzyszlejGrupy,
+       [](TMapaTest_Formularz* AForm) {
+         MakeNode<TMapaTest_PrzyszlePole>(AForm->Osoba(1), "Przyszłe pole");
+       },
+       "40_1"},
+  };
+  for (const TRodzaj& rodzaj : rodzaje)
+    for (const bool pierwszyPelny : {true, false}) {
+      SCOPED_TRACE(std::string(rodzaj.opis) + (pierwszyPelny
+                                                   ? ", the kind learnt from a form with the field"
+                                                   : ", the kind learnt from a form without it"));
+      const TMapaTransferu mapa("TransferTest", {{"TEST.", {rodzaj.wiersze}}}, kAliasyTestowe);
+      ASSERT_EQ(mapa.Blad(), "");
+      const std::vector<bool> pelne = {pierwszyPelny, !pierwszyPelny, pierwszyPelny, true, false};
+      std::vector<std::unique_ptr<TInnyFormularz>> formy;
+      std::vector<std::unique_ptr<TInnyFormularz>> blizniaki;
+      for (const bool pelny : pelne) {
+        for (auto* lista : {&formy, &blizniaki}) {
+          lista->push_back(std::make_unique<TInnyFormularz>());
+          if (pelny) rodzaj.dodajPole(lista->back()->form);
+        }
+        mapa.Uruchom(0, formy.back()->form, formy.back()->wrapper, false);
+        const TMapaTransferu sama("TransferTest", {{"TEST.", {rodzaj.wiersze}}}, kAliasyTestowe);
+        sama.Uruchom(0, blizniaki.back()->form, blizniaki.back()->wrapper, false);
+      }
+      for (std::size_t i = 0; i < pelne.size(); ++i) {
+        SCOPED_TRACE("form " + std::to_string(i));
+        EXPECT_EQ(formy[i]->wrapper->FindItem(rodzaj.symbolPola) != nullptr, pelne[i]);
+        EXPECT_EQ(OpisElementow(formy[i]->wrapper), OpisElementow(blizniaki[i]->wrapper));
+      }
+    }
 }
 
 TEST_F(MapaTestowa, AFaultyRowStopsEveryFormOfTheKind) {
