@@ -134,5 +134,48 @@ TEST(RodzajRozliczeniaPonownie, AReturnMadeSeparateAndJointAgainOpensAsItWasSave
   EXPECT_EQ(Dochod(zestaw, 2), Gr(3466500));
 }
 
+// Filed alone, the set keeps the spouse's forms switched off, with what the
+// user entered on them; saved and opened so, they are still there, and made
+// joint again the return reads both spouses' income as the live one does.
+// Disabled until mended: the loader refuses a spouse's form in a return
+// filed alone, and a switched-off form is written without the values the
+// user entered on it (Zofia's PIT-11 is saved empty), so both the saver and
+// the loader lose the spouse's data.
+TEST(RodzajRozliczeniaPonownie, DISABLED_ASpousesFormsSavedFiledAloneComeBackSwitchedOff) {
+  TMalzonkowie malzonkowie;
+  TZestawFormularzy& zestaw = *malzonkowie.zestaw;
+  Rodzaj(zestaw, rroPodatnika);
+  ASSERT_NE(PIT11(zestaw, kdMal), nullptr);
+  ASSERT_FALSE(PIT11(zestaw, kdMal)->Enabled());
+
+  TOtwarty otwarty(zestaw);
+  TZestawFormularzy& wczytany = otwarty.zestaw.z();
+  EXPECT_TRUE(wczytany.PominieteFormularze().empty());
+  TPIT11* zofii = PIT11(wczytany, kdMal);
+  ASSERT_NE(zofii, nullptr);
+  EXPECT_FALSE(zofii->Enabled());
+  // Filed alone, Jan's tax is worked out from his PIT-11 only:
+  //   48 000,00 - 1 335,00 = 46 665,00 zł
+  //   46 665 x 18% - 556,02 = 8 399,70 - 556,02 = 7 843,68 zł
+  EXPECT_EQ(Podatek(wczytany), (TPodatek{Gr(784368), Gr(784368)})) << Opis(Podatek(wczytany));
+  // Saved again untouched, the opened return is the file it came from.
+  EXPECT_EQ(SaveToXmlText(wczytany), otwarty.tekst);
+
+  Rodzaj(zestaw, rroMalzonkowRazem);
+  Rodzaj(wczytany, rroMalzonkowRazem);
+  EXPECT_TRUE(zofii->Enabled());
+  //   Jan:   48 000,00 - 1 335,00 = 46 665,00 zł
+  //   Zofia: 36 000,00 - 1 335,00 = 34 665,00 zł
+  EXPECT_EQ(Dochod(wczytany, 1), Gr(4666500));
+  EXPECT_EQ(Dochod(wczytany, 2), Gr(3466500));
+  //   base:  46 665 + 34 665            = 81 330 zł
+  //   half:  81 330 / 2                 = 40 665 zł
+  //   tax on half: 40 665 x 18% - 556,02 = 7 319,70 - 556,02 = 6 763,68 zł
+  //   joint tax:   2 x 6 763,68          = 13 527,36 zł
+  const TPodatek wspolny{Gr(1352736), Gr(1352736)};
+  EXPECT_EQ(Podatek(wczytany), wspolny) << Opis(Podatek(wczytany));
+  EXPECT_EQ(Podatek(zestaw), wspolny) << Opis(Podatek(zestaw));
+}
+
 }  // namespace
 }  // namespace calc::test::rodzaj_ponownie
