@@ -54,7 +54,7 @@ std::string TPFLogiczne::ValueText() {
 
 void TPFLogiczne::SaveValue(pugi::xml_node pNode) {
   TPoleFormularza::SaveValue(pNode);
-  const bool ticked = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation() && FValue;
+  const bool ticked = SavedAsEnabled() && !GetIsEmptyWithoutCalculation() && FValue;
   WriteValueAttribute(pNode, ticked ? "true" : "");
 }
 

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/forms/set/form_set.h"
@@ -270,6 +271,37 @@ TEST_F(FormSetPersistenceTest, TheLoaderAddsOnlyKnownReturnsTheKindAllows) {
   LoadFromXmlText(*again, SaveToXmlText(*loaded));
   EXPECT_TRUE(again->PominieteFormularze().empty());
   EXPECT_EQ(again->Count(), 2);
+}
+
+// A spouse's form, switched off since the return is filed alone, holds what
+// the user entered on it; the file says it was off and keeps those values.
+TEST_F(FormSetPersistenceTest, AFormSwitchedOffIsSavedWithWhatItHolds) {
+  Zestaw set(rroMalzonkowRazem);
+  auto* jana = set.Dodaj<TPIT11>(kdPod);
+  jana->Kwota->SetValue(Zlote(1000));
+  auto* zofii = set.Dodaj<TPIT11>(kdMal);
+  zofii->Kwota->SetValue(Zlote(2500));
+  zofii->Opis->SetValue("Płatnik Zofii Żółkiewskiej");
+  set.Licz();
+  set.Rodzaj(rroPodatnika);
+  set.Licz();
+  ASSERT_FALSE(zofii->Enabled());
+
+  pugi::xml_document document;
+  ParseXmlText(SaveToXmlText(*set), document);
+  pugi::xml_node jana_element;
+  pugi::xml_node zofii_element;
+  for (pugi::xml_node element : document.document_element().children("TPIT11"))
+    (std::string(element.attribute("kogodata").value()) == "kdMal" ? zofii_element : jana_element) =
+        element;
+  ASSERT_TRUE(jana_element);
+  ASSERT_TRUE(zofii_element);
+  EXPECT_FALSE(jana_element.attribute("disabled"));
+  EXPECT_STREQ(zofii_element.attribute("disabled").value(), "true");
+  std::vector<std::string> values;
+  for (pugi::xml_node child : zofii_element.children())
+    values.push_back(child.attribute("value").value());
+  EXPECT_EQ(values, (std::vector<std::string>{"2500", "Płatnik Zofii Żółkiewskiej"}));
 }
 
 TEST_F(FormSetPersistenceTest, AFormIsLoadedWhileTheGlobalSettingsSayLoading) {
