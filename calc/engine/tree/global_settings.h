@@ -255,6 +255,10 @@ class TGlobalSettings {
   // switched on again after opening shows what it showed before.
   bool SavingSwitchedOffForm() const { return FSavingSwitchedOffForm; }
   void SetSavingSwitchedOffForm(bool Value) { FSavingSwitchedOffForm = Value; }
+  // While a saved file's text is read (not a conversion's copy, which
+  // writes every field's attributes, an empty box's too).
+  bool ReadingSavedFile() const { return FReadingSavedFile; }
+  void SetReadingSavedFile(bool Value) { FReadingSavedFile = Value; }
 
   // ---- The set's query interfaces ----
   // The set of forms at the root of the tree notes each of its two query
@@ -347,6 +351,7 @@ class TGlobalSettings {
   bool FLockUpdateLastMofifiedBy = false;
   bool FReadingSavedTree = false;
   bool FSavingSwitchedOffForm = false;
+  bool FReadingSavedFile = false;
   TFormNode* FSynchroShortLockField = nullptr;
   // The nodes whose PerformChange runs, outermost first.
   std::vector<const TFormNode*> FSynchronizing;

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/money/amount.h"
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/engine/tree/global_settings.h"
@@ -134,6 +136,13 @@ TEST(RodzajRozliczeniaPonownie, AReturnMadeSeparateAndJointAgainOpensAsItWasSave
   EXPECT_EQ(Dochod(zestaw, 2), Gr(3466500));
 }
 
+// Jan's and Zofia's return as made, jointly, art. 6 ust. 2 and art. 27 ust. 1:
+//   Jan:   48 000,00 - 1 335,00 = 46 665,00 zł
+//   Zofia: 36 000,00 - 1 335,00 = 34 665,00 zł
+//   half of 81 330 = 40 665 zł; 40 665 x 18% - 556,02 = 7 319,70 - 556,02 = 6 763,68 zł
+//   joint tax: 2 x 6 763,68 = 13 527,36 zł
+const TPodatek kPodatekWspolnyKowalskich{Gr(1352736), Gr(1352736)};
+
 // Filed alone, the set keeps the spouse's forms switched off, with what the
 // user entered on them; saved and opened so, they are still there, and made
 // joint again the return reads both spouses' income as the live one does.
@@ -175,6 +184,65 @@ TEST(RodzajRozliczeniaPonownie, DISABLED_ASpousesFormsSavedFiledAloneComeBackSwi
   const TPodatek wspolny{Gr(1352736), Gr(1352736)};
   EXPECT_EQ(Podatek(wczytany), wspolny) << Opis(Podatek(wczytany));
   EXPECT_EQ(Podatek(zestaw), wspolny) << Opis(Podatek(zestaw));
+}
+
+// Every yes/no box and option box of the two trees (of the same shape)
+// unticked, ticked or empty alike. A box the user left unticked is saved as
+// one the user emptied, and opens empty: both read as not ticked, and the
+// file has one text for the two; such boxes are compared by their value. A
+// box switched off in a return that takes part (an option the kind rules
+// out) reads as empty and is saved so.
+void PorownajKwadraty(TFormNode& pZywy, TFormNode& pWczytany, std::vector<std::string>& vRoznice) {
+  const bool wylaczony = (pZywy.States() & s_Enabled) == 0;
+  if (wylaczony != ((pWczytany.States() & s_Enabled) == 0))
+    vRoznice.push_back(pZywy.ClassPath() + " (włączenie)");
+  if (pZywy.Is<TPFLogiczne>() && pWczytany.Is<TPFLogiczne>() && !wylaczony) {
+    auto& zywy = static_cast<TPFLogiczne&>(pZywy);
+    auto& wczytany = static_cast<TPFLogiczne&>(pWczytany);
+    const bool uzytkownika = zywy.LastUpdateBy() == lubExternal;
+    if ((!uzytkownika &&
+         zywy.GetIsEmptyWithoutCalculation() != wczytany.GetIsEmptyWithoutCalculation()) ||
+        zywy.RawValue() != wczytany.RawValue())
+      vRoznice.push_back(pZywy.ClassPath());
+  }
+  const auto zywe = pZywy.Childs();
+  const auto wczytane = pWczytany.Childs();
+  if (zywe.size() != wczytane.size()) {
+    vRoznice.push_back(pZywy.ClassPath() + " (inne węzły)");
+    return;
+  }
+  for (std::size_t i = 0; i < zywe.size(); ++i) PorownajKwadraty(*zywe[i], *wczytane[i], vRoznice);
+}
+
+// A box the program unticked (the deceased spouse's, the options of a
+// group beside the chosen one) is saved with an empty value and the
+// program as its author, which an empty box is not: it opens unticked, and
+// the opened return saved again is the file it came from. The same after
+// the return was made another kind and joint again.
+TEST(RodzajRozliczeniaPonownie, AReturnOpenedAndSavedAgainIsTheFileItCameFrom) {
+  const std::vector<std::vector<TEnumRodzajRozliczenia>> przebiegi = {
+      {},
+      {rroPodatnika, rroMalzonkowRazem},
+      {rroMalzonkowOsobno, rroMalzonkowRazem},
+      {rroOsobySamotnieWychowujacejDziecko, rroMalzonkowRazem},
+  };
+  for (const auto& przebieg : przebiegi) {
+    SCOPED_TRACE("rodzaje po drodze: " + std::to_string(przebieg.size()));
+    TMalzonkowie malzonkowie;
+    TZestawFormularzy& zestaw = *malzonkowie.zestaw;
+    for (const TEnumRodzajRozliczenia rodzaj : przebieg) Rodzaj(zestaw, rodzaj);
+    ASSERT_EQ(Podatek(zestaw), kPodatekWspolnyKowalskich) << Opis(Podatek(zestaw));
+
+    TOtwarty otwarty(zestaw);
+    TZestawFormularzy& wczytany = otwarty.zestaw.z();
+    std::vector<std::string> roznice;
+    PorownajKwadraty(zestaw, wczytany, roznice);
+    std::string opis;
+    for (const std::string& r : roznice) opis += "\n  " + r;
+    EXPECT_TRUE(roznice.empty()) << opis;
+    EXPECT_EQ(SaveToXmlText(wczytany), otwarty.tekst);
+    EXPECT_EQ(Podatek(wczytany), kPodatekWspolnyKowalskich) << Opis(Podatek(wczytany));
+  }
 }
 
 }  // namespace
