@@ -173,7 +173,7 @@ void TPFKwotowe::DoCheckErrors() {
 void TPFKwotowe::SaveValue(pugi::xml_node pNode) {
   TPoleFormularza::SaveValue(pNode);
   if (MadeSumator() != nullptr && MadeSumator()->Count() > 0) return;
-  const bool filled = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation();
+  const bool filled = SavedAsEnabled() && !GetIsEmptyWithoutCalculation();
   // Exactly, with every unit: the general float text keeps only 15 digits.
   WriteValueAttribute(pNode, filled ? CurrencyToText(FValue) : "");
 }

@@ -197,7 +197,7 @@ std::string TPFData::ValueText() {
 
 void TPFData::SaveValue(pugi::xml_node pNode) {
   TPoleFormularza::SaveValue(pNode);
-  const bool filled = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation();
+  const bool filled = SavedAsEnabled() && !GetIsEmptyWithoutCalculation();
   WriteValueAttribute(pNode, filled ? FormatFloatGeneral(FValue) : std::string());
 }
 

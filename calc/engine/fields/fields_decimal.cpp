@@ -138,7 +138,7 @@ void TPFDouble::DoCheckErrors() {
 
 void TPFDouble::SaveValue(pugi::xml_node pNode) {
   TPoleFormularza::SaveValue(pNode);
-  const bool filled = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation();
+  const bool filled = SavedAsEnabled() && !GetIsEmptyWithoutCalculation();
   WriteValueAttribute(pNode, filled ? FormatFloatGeneral(FValue) : std::string());
 }
 

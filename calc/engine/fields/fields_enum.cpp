@@ -63,6 +63,20 @@ void TEnumItem::ClearChoice() {
   NotifyWrite(true, TWriteKind::wkValue);
 }
 
+// The group is loaded before its boxes, and its choice unticks the
+// others: a box saved unticked is left so. Unticking it here would tell the
+// group; a box its group left empty stays empty.
+void TEnumItem::LoadFromNode(pugi::xml_node pNode, int pOfset) {
+  if (SavedUnticked(pNode)) {
+    const bool unticked_by_group =
+        !GetIsEmptyWithoutCalculation() && !RawValue() && Group() != nullptr;
+    if (!unticked_by_group) LoadEmptied(pNode);
+    TPoleFormularza::LoadFromNode(pNode, pOfset);
+    return;
+  }
+  TPFLogiczne::LoadFromNode(pNode, pOfset);
+}
+
 void TEnumItem::StoreIsResultField(bool Value) {
   TPFLogiczne::StoreIsResultField(Value);
   if (TPFEnum* group = Group()) group->TPoleFormularza::StoreIsResultField(Value);
@@ -323,7 +337,7 @@ void TPFEnum::SetInitialValueAndSetLastUpdateToUndef() {
 
 void TPFEnum::SaveValue(pugi::xml_node pNode) {
   TPoleFormularza::SaveValue(pNode);
-  const bool filled = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation();
+  const bool filled = SavedAsEnabled() && !GetIsEmptyWithoutCalculation();
   WriteValueAttribute(pNode, filled ? std::to_string(FValue) : std::string());
 }
 

@@ -42,6 +42,10 @@ class TEnumItem : public TPFLogiczne {
   // Ticked boxes are cleared without telling the group (the group does it).
   void ClearChoice();
 
+  // A box the group's loaded choice left unticked stays unticked when it
+  // was saved unticked.
+  void LoadFromNode(pugi::xml_node pNode, int pOfset) override;
+
   bool IsEnumItem() override { return true; }
   // These marks of a box are also the group's.
   void StoreIsResultField(bool Value) override;

@@ -54,22 +54,33 @@ std::string TPFLogiczne::ValueText() {
 
 void TPFLogiczne::SaveValue(pugi::xml_node pNode) {
   TPoleFormularza::SaveValue(pNode);
-  const bool ticked = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation() && FValue;
+  const bool ticked = SavedAsEnabled() && !GetIsEmptyWithoutCalculation() && FValue;
   WriteValueAttribute(pNode, ticked ? "true" : "");
 }
 
 void TPFLogiczne::LoadFromNode(pugi::xml_node pNode, int pOfset) {
   const char* value = ValueAttribute(pNode);
-  if (value == nullptr || value[0] == '\0') {
-    SetEmpty(true);
-    // An unticked box and one the user emptied are saved alike; only the
-    // user's own emptying must outlast the calculation when loading ends.
-    if (value != nullptr && !SavedEmptiedByUser(pNode))
-      LoadedValuesForWrite().FLoadedEmptyMayBeUnticked = true;
-  } else {
+  if (value != nullptr && value[0] != '\0')
     SetValue(pNode.attribute("value").as_bool());
-  }
+  else if (SavedUnticked(pNode))
+    SetValue(false);
+  else
+    LoadEmptied(pNode);
   TPoleFormularza::LoadFromNode(pNode, pOfset);
+}
+
+bool TPFLogiczne::SavedUnticked(pugi::xml_node pNode) {
+  const char* value = ValueAttribute(pNode);
+  return value != nullptr && value[0] == '\0' && !SavedEmptiedByUser(pNode) &&
+         GlobalSettings().ReadingSavedFile();
+}
+
+void TPFLogiczne::LoadEmptied(pugi::xml_node pNode) {
+  SetEmpty(true);
+  // An unticked box and one the user emptied are saved alike; only the
+  // user's own emptying must outlast the calculation when loading ends.
+  if (ValueAttribute(pNode) != nullptr && !SavedEmptiedByUser(pNode))
+    LoadedValuesForWrite().FLoadedEmptyMayBeUnticked = true;
 }
 
 bool TPFLogiczne::SavedEmptiedByUser(pugi::xml_node pNode) {

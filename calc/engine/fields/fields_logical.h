@@ -41,7 +41,8 @@ class TPFLogiczne : public TPoleFormularza {
   bool NothingChosen() override { return !FValue; }
   // "value" is "true" for a ticked box and empty otherwise.
   void SaveValue(pugi::xml_node pNode) override;
-  // A box without "value", or with an empty one, is emptied.
+  // A box without "value", or with an empty one, is emptied, unless a
+  // saved file says it was unticked.
   void LoadFromNode(pugi::xml_node pNode, int pOfset) override;
   // Also unticked, when the box was saved unticked by other than the user:
   // the calculation's answer then stands as saved when loading ends.
@@ -52,11 +53,15 @@ class TPFLogiczne : public TPoleFormularza {
   std::string ValueText() override;
   void ApplyLoadedValue() override;
   void StoreValue(bool Value) { FValue = Value; }
-
- private:
   // The saved empty "value" may be the user's emptying: the user wrote it.
   static bool SavedEmptiedByUser(pugi::xml_node pNode);
+  // A saved file writes an empty box of no one's making without "value":
+  // one with an empty "value" that the user did not write was unticked.
+  bool SavedUnticked(pugi::xml_node pNode);
+  // A box without "value", or with an empty one, is emptied.
+  void LoadEmptied(pugi::xml_node pNode);
 
+ private:
   bool FValue = false;
   bool FLoadedValue = false;
 };

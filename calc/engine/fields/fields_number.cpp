@@ -124,7 +124,7 @@ void TPFNumeryczne::DoCheckErrors() {
 
 void TPFNumeryczne::SaveValue(pugi::xml_node pNode) {
   TPoleFormularza::SaveValue(pNode);
-  const bool filled = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation();
+  const bool filled = SavedAsEnabled() && !GetIsEmptyWithoutCalculation();
   WriteValueAttribute(pNode, filled ? std::to_string(FValue) : std::string());
 }
 

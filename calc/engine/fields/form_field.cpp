@@ -405,8 +405,12 @@ void TPoleFormularza::SaveValue(pugi::xml_node pNode) {
 }
 
 bool TPoleFormularza::SavesEmptyState() {
-  return (States() & s_Enabled) != 0 && GetIsEmptyWithoutCalculation() &&
-         FLastUpdateBy == lubExternal && (FSumator == nullptr || FSumator->Count() == 0);
+  return SavedAsEnabled() && GetIsEmptyWithoutCalculation() && FLastUpdateBy == lubExternal &&
+         (FSumator == nullptr || FSumator->Count() == 0);
+}
+
+bool TPoleFormularza::SavesHeldValue() {
+  return !GetIsResultField() || CalcLockByUser() || FLastUpdateBy == lubExternal;
 }
 
 void TPoleFormularza::LoadFromNode(pugi::xml_node pNode, int pOfset) {

@@ -143,6 +143,8 @@ class TPoleFormularza : public TFormNode {
   // saved empty with its origin, so that loading empties it again after the
   // calculation instead of leaving it to be filled.
   bool SavesEmptyState() override;
+  // Not a result, or one the user locked or typed over.
+  bool SavesHeldValue() override;
   // Reads "sumator", "lastupdateby" and "calculated", then the node's part
   // ("locked" and the children). Typed fields read their "value" first.
   void LoadFromNode(pugi::xml_node pNode, int pOfset) override;

@@ -206,6 +206,13 @@ void LoadFromElement(TFormNode& ANode, pugi::xml_node pElement) {
 void LoadFromXmlText(TFormNode& ANode, std::string_view pText) {
   pugi::xml_document document;
   ParseXmlText(pText, document);
+  TGlobalSettings& gs = ANode.GlobalSettings();
+  struct TReadingFileScope {
+    TGlobalSettings& gs;
+    bool before;
+    ~TReadingFileScope() { gs.SetReadingSavedFile(before); }
+  } reading{gs, gs.ReadingSavedFile()};
+  gs.SetReadingSavedFile(true);
   LoadFromElement(ANode, document.document_element());
 }
 

@@ -238,6 +238,9 @@ class TFormNode : public TMainInterfacedObject {
   bool Calculated() const { return (FStates & (s_ToCalculate | s_Calculating)) == 0; }
   bool Checked() const { return (FStates & (s_ToCheckErrors | s_Checking)) == 0; }
   bool GetIsEmptyWithoutCalculation() const { return (FStates & s_IsEmpty) != 0; }
+  // Enabled as a save writes the node: a node of a form switched off as a
+  // whole counts as enabled there, so that what it holds is saved.
+  bool SavedAsEnabled() const;
   bool ShortLock() const { return FShortLock; }
   // A refused calculated value is pending (reported by the next check).
   bool ToRecalculate() const { return FAddErrorValueNotEqual; }
@@ -343,6 +346,10 @@ class TFormNode : public TMainInterfacedObject {
   // An empty node whose emptiness is saved all the same (SaveValue runs for
   // it): a field the user emptied, which a loaded return must not fill.
   virtual bool SavesEmptyState() { return false; }
+  // Of a form switched off as a whole, what the node holds is saved when
+  // it is the user's: what the calculation gave is worked out again when
+  // the form is switched on.
+  virtual bool SavesHeldValue() { return true; }
   virtual void SaveChilds(pugi::xml_document* pDocument, pugi::xml_node pNode,
                           bool pSaveAttachments);
   virtual void LoadFromNode(pugi::xml_node pNode, int pOfset);

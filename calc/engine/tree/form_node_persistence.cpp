@@ -114,12 +114,38 @@ pugi::xml_node TFormNode::CreateNode(pugi::xml_document* pDocument, pugi::xml_no
 
 void TFormNode::SaveValue(pugi::xml_node) {}
 
+bool TFormNode::SavedAsEnabled() const {
+  return (FStates & s_Enabled) != 0 || FGlobalSettings->SavingSwitchedOffForm();
+}
+
 void TFormNode::SaveToNode(pugi::xml_document* pDocument, pugi::xml_node pNode,
                            bool pSaveAttachments) {
   pugi::xml_node element = CreateNode(pDocument, pNode);
   if (!element) return;
+  // A return the set switched off (a spouse's form while the return is
+  // filed alone) keeps what was entered on it until it is switched on
+  // again; saved, it keeps it too, and says it was off, so that opening
+  // takes it back as the set held it.
+  TGlobalSettings& gs = *FGlobalSettings;
+  const bool switched_off_form = NodeKind() == TNodeKind::nkFormularz &&
+                                 (FStates & s_Enabled) == 0 && !gs.SavingSwitchedOffForm();
+  struct TSwitchedOffScope {
+    TGlobalSettings& gs;
+    bool active;
+    ~TSwitchedOffScope() {
+      if (active) gs.SetSavingSwitchedOffForm(false);
+    }
+  } scope{gs, switched_off_form};
+  if (switched_off_form) {
+    element.append_attribute("disabled").set_value("true");
+    gs.SetSavingSwitchedOffForm(true);
+  }
   if (CalcLockByUser()) element.append_attribute("locked").set_value("true");
-  if ((Enabled() && !Empty()) || SavesEmptyState()) SaveValue(element);
+  // Off, a node reads as empty whatever it holds: what it holds counts.
+  const bool filled = gs.SavingSwitchedOffForm()
+                          ? (!GetIsEmptyWithoutCalculation() || !GetEmpty()) && SavesHeldValue()
+                          : Enabled() && !Empty();
+  if (filled || SavesEmptyState()) SaveValue(element);
   SaveChilds(pDocument, element, pSaveAttachments);
 }
 

@@ -250,6 +250,15 @@ class TGlobalSettings {
   // did (and a box written later must not overwrite its group's origin).
   bool ReadingSavedTree() const { return FReadingSavedTree; }
   void SetReadingSavedTree(bool Value) { FReadingSavedTree = Value; }
+  // While a form switched off as a whole is saved: what its nodes hold
+  // (read as empty while it is off) is written, for the form that is
+  // switched on again after opening shows what it showed before.
+  bool SavingSwitchedOffForm() const { return FSavingSwitchedOffForm; }
+  void SetSavingSwitchedOffForm(bool Value) { FSavingSwitchedOffForm = Value; }
+  // While a saved file's text is read (not a conversion's copy, which
+  // writes every field's attributes, an empty box's too).
+  bool ReadingSavedFile() const { return FReadingSavedFile; }
+  void SetReadingSavedFile(bool Value) { FReadingSavedFile = Value; }
 
   // ---- The set's query interfaces ----
   // The set of forms at the root of the tree notes each of its two query
@@ -341,6 +350,8 @@ class TGlobalSettings {
   bool FAsystentClearingForms = false;
   bool FLockUpdateLastMofifiedBy = false;
   bool FReadingSavedTree = false;
+  bool FSavingSwitchedOffForm = false;
+  bool FReadingSavedFile = false;
   TFormNode* FSynchroShortLockField = nullptr;
   // The nodes whose PerformChange runs, outermost first.
   std::vector<const TFormNode*> FSynchronizing;

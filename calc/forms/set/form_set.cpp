@@ -199,7 +199,15 @@ bool TZestawFormularzy::TKlasaFormularza::Jest(std::string_view pNazwaBazowa) co
   return klasa != nullptr ? KlasaDziedziczyPoNazwie(*klasa, pNazwaBazowa) : nazwa == pNazwaBazowa;
 }
 
-bool TZestawFormularzy::MoznaDodac(const TKlasaFormularza& pKlasa, TKogoDane pKogoDane) {
+bool TZestawFormularzy::RodzajWylacza(bool pMalzonka, bool pTylkoBezZwiazku) {
+  if (pMalzonka && !RozliczenieMalzonkow(_RodzajRozliczenia())) return true;
+  return pTylkoBezZwiazku &&
+         (RodzajRozliczenia->RozliczenieMalzonkowRazem->Value() ||
+          RodzajRozliczenia->RozliczenieOsobySamotnieWychowujacejDziecko->Value());
+}
+
+bool TZestawFormularzy::MoznaDodac(const TKlasaFormularza& pKlasa, TKogoDane pKogoDane,
+                                   bool pZapisanyWylaczony) {
   if (pKogoDane == kdUndef) {
     SetLastError(kOdmowaBrakPrzeznaczenia, kBrakPrzeznaczeniaFormularza);
     return false;
@@ -209,7 +217,12 @@ bool TZestawFormularzy::MoznaDodac(const TKlasaFormularza& pKlasa, TKogoDane pKo
   const bool samotnie = rodzaj.RozliczenieOsobySamotnieWychowujacejDziecko->Value();
   const bool razem = rodzaj.RozliczenieMalzonkowRazem->Value();
   const bool osobno = rodzaj.RozliczenieMalzonkowOsobno->Value();
-  if (pKogoDane == kdMal && (podatnika || samotnie)) {
+  const bool tylko_bez_zwiazku = std::any_of(kTylkoBezZwiazku.begin(), kTylkoBezZwiazku.end(),
+                                             [&](std::string_view n) { return pKlasa.Jest(n); });
+  // What the kind refuses to a new form it keeps switched off in a return
+  // that held the form before the kind changed.
+  const bool wylaczony = pZapisanyWylaczony && RodzajWylacza(pKogoDane == kdMal, tylko_bez_zwiazku);
+  if (pKogoDane == kdMal && (podatnika || samotnie) && !wylaczony) {
     SetLastError(kOdmowaRodzajRozliczenia, kNiedozwoloneFormularzeMalzonka);
     return false;
   }
@@ -236,16 +249,18 @@ bool TZestawFormularzy::MoznaDodac(const TKlasaFormularza& pKlasa, TKogoDane pKo
         SetLastError(kOdmowaJedenFormularz, kJedenFormularzTegoTypu);
         return false;
       }
-      istnieje = true;
+      if (std::find(FWczytaneWylaczone.begin(), FWczytaneWylaczone.end(), form) ==
+          FWczytaneWylaczone.end())
+        istnieje = true;
     }
-    if (istnieje && !osobno) {
+    // The spouse's return kept switched off beside the taxpayer's (the
+    // spouses settled separately before) is not a second return filed.
+    if (istnieje && !osobno && !wylaczony) {
       SetLastError(kOdmowaJedenFormularz, kJedenFormularzPodatnikJakoMalzonek);
       return false;
     }
   }
-  const bool tylko_bez_zwiazku = std::any_of(kTylkoBezZwiazku.begin(), kTylkoBezZwiazku.end(),
-                                             [&](std::string_view n) { return pKlasa.Jest(n); });
-  if (tylko_bez_zwiazku && (samotnie || razem)) {
+  if (tylko_bez_zwiazku && (samotnie || razem) && !wylaczony) {
     SetLastError(kOdmowaRodzajRozliczenia, kNiedozwoloneRodzajRozliczenia);
     return false;
   }
@@ -279,11 +294,18 @@ TCustomFormularzKogoData* TZestawFormularzy::AddForm(const TFormularzKogoDataCla
 
 TCustomFormularzKogoData* TZestawFormularzy::AddForm(std::string_view pNazwaKlasy,
                                                      TKogoDane pKogoDane, pugi::xml_node pNode) {
+  return DodajWczytany(pNazwaKlasy, pKogoDane, pNode, false);
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::DodajWczytany(std::string_view pNazwaKlasy,
+                                                           TKogoDane pKogoDane,
+                                                           pugi::xml_node pNode,
+                                                           bool pZapisanyWylaczony) {
   SetLastError(0, {});
   const TFormularzKogoDataClass* klasa =
       TRejestrRodzajowFormularzy::Biblioteki().Znajdz(pNazwaKlasy);
   const TKlasaFormularza opis{klasa != nullptr ? &klasa->NodeClass() : nullptr, pNazwaKlasy};
-  if (!MoznaDodac(opis, pKogoDane)) return nullptr;
+  if (!MoznaDodac(opis, pKogoDane, pZapisanyWylaczony)) return nullptr;
   if (klasa == nullptr) {
     SetLastError(kOdmowaBrakModelu, "Ten rodzaj formularza (" + std::string(pNazwaKlasy) +
                                         ") nie jest dostępny w tej wersji programu");
@@ -577,9 +599,6 @@ void PowiadomCzytajacych(TFormNode& pWezel) {
 void TZestawFormularzy::DoCalculate() {
   TCustomZestawFormularzy::DoCalculate();
   if (!GlobalSettings().Calculation()) return;
-  const bool malzonkowie = RozliczenieMalzonkow(_RodzajRozliczenia());
-  const bool bez_zwiazku = !RodzajRozliczenia->RozliczenieMalzonkowRazem->Value() &&
-                           !RodzajRozliczenia->RozliczenieOsobySamotnieWychowujacejDziecko->Value();
   // Every added form calculates the set again, so its class is asked once
   // per run of forms of one class (a kind's forms mostly come together),
   // not once per form.
@@ -601,7 +620,7 @@ void TZestawFormularzy::DoCalculate() {
     if (!malzonka && !ograniczony) continue;
     // Both rules hold for a spouse's PIT-36L: it stays off in a return
     // without spouses even though such a return allows the kind.
-    const bool wlaczony = (!malzonka || malzonkowie) && (!ograniczony || bez_zwiazku);
+    const bool wlaczony = !RodzajWylacza(malzonka, ograniczony);
     if (((form->States() & s_Enabled) != 0) == wlaczony) continue;
     form->SetEnabled(wlaczony);
     // Switched inside the calculation, the form's positions tell nobody
@@ -631,14 +650,28 @@ void TZestawFormularzy::LoadFromNode(pugi::xml_node pNode, int pOfset) {
   } loading(gs);
 
   FPominiete.clear();
+  FWczytaneWylaczone.clear();
+  struct TWczytaneWylaczoneScope {
+    std::vector<const TFormularz*>& lista;
+    ~TWczytaneWylaczoneScope() { lista.clear(); }
+  } wylaczone{FWczytaneWylaczone};
   // The settlement kind comes first: the forms below are accepted by it.
   TCustomZestawFormularzy::LoadFromNode(pNode, pOfset);
   for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling()) {
     if (element.type() != pugi::node_element || !JestWczytywanymFormularzem(element.name()))
       continue;
     const TKogoDane kogo = StrToKogoDane(element.attribute("kogodata").value());
-    if (AddForm(element.name(), kogo, element) == nullptr)
+    const bool zapisany_wylaczony = element.attribute("disabled").as_bool();
+    TCustomFormularzKogoData* form =
+        DodajWczytany(element.name(), kogo, element, zapisany_wylaczony);
+    if (form == nullptr)
       FPominiete.push_back({element.name(), kogo, LastError(), LastErrorMessage()});
+    else if (zapisany_wylaczony && RodzajWylacza(kogo == kdMal, JestTylkoBezZwiazku(form))) {
+      // Off from the start, as the set held it: nothing in it is worked out
+      // again before the set's calculation would switch it off.
+      form->SetEnabled(false);
+      FWczytaneWylaczone.push_back(form);
+    }
   }
 }
 

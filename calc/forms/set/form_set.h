@@ -228,7 +228,8 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZesta
   pugi::xml_node CreateNode(pugi::xml_document* pDocument, pugi::xml_node pNode) override;
   // The set's own children, then every saved return of a known kind, added
   // for the person in its "kogodata"; refused ones are left out and listed
-  // in PominieteFormularze.
+  // in PominieteFormularze. A return saved switched off that the saved kind
+  // keeps switched off comes back switched off, with its values.
   void LoadFromNode(pugi::xml_node pNode, int pOfset) override;
 
  protected:
@@ -242,8 +243,20 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZesta
     std::string_view nazwa;
     bool Jest(std::string_view pNazwaBazowa) const;
   };
-  // Applies the refusal rules; false (with LastError) when refused.
-  bool MoznaDodac(const TKlasaFormularza& pKlasa, TKogoDane pKogoDane);
+  // The settlement kind keeps such a form in the set switched off: a
+  // spouse's form unless the spouses settle jointly or separately, and a
+  // return only a person outside a union files while the return is joint
+  // or a single parent's.
+  bool RodzajWylacza(bool pMalzonka, bool pTylkoBezZwiazku);
+  // Applies the refusal rules; false (with LastError) when refused. A form
+  // saved switched off (pZapisanyWylaczony) that the kind keeps switched
+  // off is not refused for the kind: the set held it so.
+  bool MoznaDodac(const TKlasaFormularza& pKlasa, TKogoDane pKogoDane,
+                  bool pZapisanyWylaczony = false);
+  // AddForm by class name, for a saved form that says whether it was saved
+  // switched off.
+  TCustomFormularzKogoData* DodajWczytany(std::string_view pNazwaKlasy, TKogoDane pKogoDane,
+                                          pugi::xml_node pNode, bool pZapisanyWylaczony);
   TCustomFormularzKogoData* UtworzFormularz(const TFormularzKogoDataClass& pForm,
                                             TKogoDane pKogoDane, pugi::xml_node pNode);
   TCustomFormularzKogoData* FormularzNr(int pIndex) const;
@@ -271,6 +284,9 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZesta
   bool FDodananoFormularz = false;
   std::vector<TFormNode*> FListaDanychAdresowych;
   std::vector<TPominietyFormularz> FPominiete;
+  // While a saved return loads: its forms taken back switched off, which
+  // no other form is compared with (they take no part in the return).
+  std::vector<const TFormularz*> FWczytaneWylaczone;
   TRozliczCzyje* FRozliczCzyje = nullptr;
   // The rules joining several forms (cross_form_generator.h).
   TMiniGenerator* FMiniGenerator = nullptr;

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/forms/set/form_set.h"
@@ -270,6 +271,138 @@ TEST_F(FormSetPersistenceTest, TheLoaderAddsOnlyKnownReturnsTheKindAllows) {
   LoadFromXmlText(*again, SaveToXmlText(*loaded));
   EXPECT_TRUE(again->PominieteFormularze().empty());
   EXPECT_EQ(again->Count(), 2);
+}
+
+// A spouse's form, switched off since the return is filed alone, holds what
+// the user entered on it; the file says it was off and keeps those values.
+TEST_F(FormSetPersistenceTest, AFormSwitchedOffIsSavedWithWhatItHolds) {
+  Zestaw set(rroMalzonkowRazem);
+  auto* jana = set.Dodaj<TPIT11>(kdPod);
+  jana->Kwota->SetValue(Zlote(1000));
+  auto* zofii = set.Dodaj<TPIT11>(kdMal);
+  zofii->Kwota->SetValue(Zlote(2500));
+  zofii->Opis->SetValue("Płatnik Zofii Żółkiewskiej");
+  set.Licz();
+  set.Rodzaj(rroPodatnika);
+  set.Licz();
+  ASSERT_FALSE(zofii->Enabled());
+
+  pugi::xml_document document;
+  ParseXmlText(SaveToXmlText(*set), document);
+  pugi::xml_node jana_element;
+  pugi::xml_node zofii_element;
+  for (pugi::xml_node element : document.document_element().children("TPIT11"))
+    (std::string(element.attribute("kogodata").value()) == "kdMal" ? zofii_element : jana_element) =
+        element;
+  ASSERT_TRUE(jana_element);
+  ASSERT_TRUE(zofii_element);
+  EXPECT_FALSE(jana_element.attribute("disabled"));
+  EXPECT_STREQ(zofii_element.attribute("disabled").value(), "true");
+  std::vector<std::string> values;
+  for (pugi::xml_node child : zofii_element.children())
+    values.push_back(child.attribute("value").value());
+  EXPECT_EQ(values, (std::vector<std::string>{"2500", "Płatnik Zofii Żółkiewskiej"}));
+}
+
+// Each form's place in the return: on, or kept off by the settlement kind.
+std::vector<bool> Wlaczone(TZestawFormularzy& set) {
+  std::vector<bool> wlaczone;
+  for (int i = 0; i < set.Count(); ++i) wlaczone.push_back(set.GetItem(i)->Enabled());
+  return wlaczone;
+}
+
+// A return whose settlement kind changed holds the forms the new kind keeps
+// switched off, with what was entered on them. Saved and opened, it is the
+// same return: the same forms, on and off alike, the same values, and the
+// same text when saved again; made the kind it was, both show those forms
+// switched on again with the same values.
+TEST_F(FormSetPersistenceTest, AReturnOfAChangedKindOpensWithTheFormsItKeptSwitchedOff) {
+  const TEnumRodzajRozliczenia rodzaje[] = {rroPodatnika, rroOsobySamotnieWychowujacejDziecko,
+                                            rroMalzonkowRazem, rroMalzonkowOsobno};
+  for (const TEnumRodzajRozliczenia z : rodzaje) {
+    for (const TEnumRodzajRozliczenia na : rodzaje) {
+      // Made joint from separate, the set keeps the spouse's PIT-36/PIT-37
+      // switched on beside the taxpayer's, and a joint return is loaded with
+      // one of them: not a form kept switched off, and not tried here.
+      if (z == na || (z == rroMalzonkowOsobno && na == rroMalzonkowRazem)) continue;
+      SCOPED_TRACE("z " + std::to_string(int(z)) + " na " + std::to_string(int(na)));
+      Zestaw set(z);
+      Wypelnij(set, z);
+      set.Rodzaj(na);
+      set.Licz();
+      const std::string text = SaveToXmlText(*set);
+
+      Zestaw loaded(rroUndefined);
+      LoadFromXmlText(*loaded, text);
+      loaded.Licz();
+      EXPECT_TRUE(loaded->PominieteFormularze().empty());
+      ExpectSameForms(*set, *loaded);
+      EXPECT_EQ(Wlaczone(*loaded), Wlaczone(*set));
+      EXPECT_EQ(SaveToXmlText(*loaded), text);
+
+      set.Rodzaj(z);
+      set.Licz();
+      loaded.Rodzaj(z);
+      loaded.Licz();
+      ExpectSameForms(*set, *loaded);
+      EXPECT_EQ(Wlaczone(*loaded), std::vector<bool>(set->Count(), true));
+    }
+  }
+}
+
+// A form saved switched off comes back so only where the saved kind keeps
+// it off; every other rule of adding a form holds for it as for any.
+TEST_F(FormSetPersistenceTest, AFormSavedSwitchedOffComesBackOnlyWhereTheKindKeepsItOff) {
+  struct Przypadek {
+    TEnumRodzajRozliczenia rodzaj;
+    const char* klasa;
+    const char* kogo;
+    bool wczytany;
+    bool wlaczony;  // once calculated
+    int blad;       // of a form left out
+  };
+  const Przypadek przypadki[] = {
+      // The spouse's forms while the return is filed alone or by a single
+      // parent, and what only a person outside a union files while it is
+      // joint or a single parent's: kept off.
+      {rroPodatnika, "TPIT11", "kdMal", true, false, 0},
+      {rroOsobySamotnieWychowujacejDziecko, "TPIT11", "kdMal", true, false, 0},
+      {rroMalzonkowRazem, "TPIT36L", "kdPod", true, false, 0},
+      {rroOsobySamotnieWychowujacejDziecko, "TPIT16A", "kdPod", true, false, 0},
+      // A kind that allows the form switches it on.
+      {rroPodatnika, "TPIT11", "kdPod", true, true, 0},
+      {rroMalzonkowOsobno, "TPIT11", "kdMal", true, true, 0},
+      // No person, a kind without a model, a second form of a kind one
+      // person files once: refused as ever.
+      {rroPodatnika, "TPIT11", "kdNikt", false, false, 1},
+      {rroPodatnika, "TPIT38", "kdPod", false, false, 4},
+      {rroPodatnika, "TPIT28", "kdPod", false, false, 3},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.klasa) + "/" + p.kogo + " " + std::to_string(int(p.rodzaj)));
+    Zestaw set(p.rodzaj);
+    set.Dodaj<TTestPIT28>(kdPod);
+    pugi::xml_document document;
+    SaveToDocument(*set, document);
+    pugi::xml_node element = document.document_element().append_child(p.klasa);
+    element.append_attribute("kogodata").set_value(p.kogo);
+    element.append_attribute("disabled").set_value("true");
+    std::ostringstream out;
+    document.save(out);
+
+    Zestaw loaded(rroUndefined);
+    LoadFromXmlText(*loaded, out.str());
+    loaded.Licz();
+    ASSERT_EQ(loaded->Count(), p.wczytany ? 2 : 1);
+    if (p.wczytany) {
+      EXPECT_TRUE(loaded->PominieteFormularze().empty());
+      EXPECT_EQ(loaded->GetItem(1)->ClassName(), p.klasa);
+      EXPECT_EQ(loaded->GetItem(1)->Enabled(), p.wlaczony);
+    } else {
+      ASSERT_EQ(loaded->PominieteFormularze().size(), 1u);
+      EXPECT_EQ(loaded->PominieteFormularze()[0].Blad, p.blad);
+    }
+  }
 }
 
 TEST_F(FormSetPersistenceTest, AFormIsLoadedWhileTheGlobalSettingsSayLoading) {
