@@ -62,9 +62,13 @@ endif()
 # the rest does not: a null access still stops under the address sanitizer,
 # a misaligned one is harmless on the machines the program runs on, and the
 # clang fuzz build (fuzz/) keeps every check, the dynamic type's among them.
+# The check of pointer arithmetic that wraps was a tenth of the code of a
+# test batch and about 7 % of the build's compile time; the access such
+# arithmetic leads to stops under the address sanitizer all the same.
 if(VAXO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined -fno-sanitize=vptr,alignment,null)
+                      -fno-sanitize-recover=undefined
+                      -fno-sanitize=vptr,alignment,null,pointer-overflow)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
