@@ -53,15 +53,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
   dialogs->Clear();
   dialogs->Answer(app::IDYES);  // "Czy wczytać definicję formularza z tego pliku?"
-  // A window of its own for each input: nothing of one project stays for
-  // the next.
-  app::TFrame_FormulWindow window;
-  window.SetProjectResources(&NoProgramProject);
-  window.SetProgramDir(QString::fromStdString(program));
+  // One window for the run, as the program opens one project after another
+  // in its window: building and freeing the window's widgets took two
+  // thirds of every input. Nothing of one project stays for the next: the
+  // window holds no form before an input and none after it. The window is
+  // never freed (it would outlive the replay's application object).
+  static app::TFrame_FormulWindow* const window = [] {
+    auto* w = new app::TFrame_FormulWindow;
+    w->SetProjectResources(&NoProgramProject);
+    w->SetProgramDir(QString::fromStdString(program));
+    return w;
+  }();
+  if (!window->Formuls().empty()) std::abort();
   try {
-    window.LoadProject(QString(), QString::fromStdString(path), nullptr, false, false, false);
+    window->LoadProject(QString(), QString::fromStdString(path), nullptr, false, false, false);
   } catch (const vaxo::Exception&) {
   }
-  window.RemoveFormuls();
+  window->RemoveFormuls();
+  if (!window->Formuls().empty()) std::abort();
   return 0;
 }

@@ -48,27 +48,42 @@
 # so that a memory budget measures the reader, not the address sanitizer's
 # quarantine (256 MB by default).
 # Inputs a second of each target over its seeds and their mutations, one
-# core, this build (clang 16, ASan+UBSan, libFuzzer), 8 s runs, and 20 s
-# runs for the slow ones (the second figure: longer runs reach the larger
-# inputs; names without _fuzz). A target below 100 a second finds little.
+# core, this build (clang 16, ASan+UBSan, libFuzzer), 8 s runs, and for the
+# targets that reach whole returns 20 s runs from the seeds with -seed=1
+# (names without _fuzz). A target below 100 a second finds little.
 #   elf_file 13 900, fmx_reader 11 000, upo_print 8 300, hta_file 6 000,
 #   version_list 5 800, update_download 5 200, ini_text 5 000,
 #   mosaik_export 5 000, formula_parser 4 800, ledgora_income_book 3 700,
 #   document_container 3 000, layout_xml 2 200, form_set_exchange 1 900,
 #   registry 1 900, ini_register 1 800, saved_returns_index 1 500,
-#   ldq_query 980, upo 800, ledgora_taxpayers 720, eqr_db 670,
-#   saved_return 520, import_mosaik 400, fast_mem_ini 340, ini_file 240,
-#   qrd_reader 130, form_data_text 120;
-#   too slow: previous_year_income 93 / 17, saved_returns_catalogue 72 / 67,
-#   form_tree_xml 57 / 45, project_file 28 / 27, data_transfer_set 14 / 15,
-#   form_text 13 / 9, import_2017 3 / 0.8, form_data_lines 2 / 1,
-#   saved_return_links 2 / 2.
-# The slow ones make and calculate whole returns for every input: one
-# PIT-37 of 526 bytes takes 0.15 s in form_data_lines (the engine's
-# calculation pass and the building and freeing of its nodes, each under
-# the sanitizers and the coverage counters). form_data_lines and
-# saved_return_links reach their 640 MB budget with a file of 200 forms
-# (320-420 MB live).
+#   project_file 1 000, ldq_query 980, upo 800, ledgora_taxpayers 720,
+#   eqr_db 670, saved_return 520, import_mosaik 400, fast_mem_ini 340,
+#   ini_file 240, qrd_reader 130, saved_returns_catalogue 120,
+#   form_data_text 120;
+#   too slow: previous_year_income 70, form_tree_xml 44, form_text 28,
+#   import_2017 19, data_transfer_set 17, form_data_lines 1,
+#   saved_return_links 1.
+# What keeps them there, from their profiles:
+# - form_tree_xml, form_text, data_transfer_set and the loading targets
+#   make and calculate whole returns for every input: one PIT-37 of 526
+#   bytes takes 0.13 s in form_data_lines, a joint PIT-36 with its annexes
+#   0.2 s in form_tree_xml. About a fifth of it is the coverage's
+#   tracing of comparisons, the rest the engine's calculation pass (the
+#   links recorded on every read) and the building and freeing of its
+#   nodes; most mutated texts of form_tree_xml are refused before a set
+#   is made.
+# - import_2017 and previous_year_income: a file whose blocks inflate to
+#   the 32 MiB budget takes 0.4 s to refuse, most of it zlib's inflating
+#   and the inflated text's copy; the other seeds take a few ms.
+# - form_data_lines and saved_return_links: their runs end within the
+#   first inputs. The seeds of 201 forms turn into files of 200 forms (the
+#   limit): 200 PIT-37 took 79 s in form_data_lines (0.4 s a form, against
+#   0.13 s for one PIT-37 alone), past the 20 s time limit, and 200 returns
+#   take more than the 640 MB budget in saved_return_links (320-420 MB
+#   live). Without those seeds form_data_lines runs at 2 a second, and
+#   saved_return_links still ends out of memory on a file whose blocks
+#   inflate to the 64 MiB budget (several 30 MiB copies of the text alive
+#   at once, over the 374 MB the target holds once its seeds ran).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${1:-document_container_fuzz}"

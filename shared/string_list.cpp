@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <utility>
@@ -457,10 +458,22 @@ std::string TStringList::Text() const {
 void TStringList::SetText(std::string_view text) {
   UpdateScope scope(*this);
   Clear();
+  // The next carriage return and line feed, each found once by memchr: a
+  // block of a saved file runs to megabytes, and a byte a step was most of
+  // the time of reading one.
+  const auto next = [&text](char c, std::size_t from) {
+    const void* at = std::memchr(text.data() + from, c, text.size() - from);
+    return at == nullptr ? text.size()
+                         : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+  };
+  if (text.empty()) return;
+  std::size_t nextCr = next('\r', 0), nextLf = next('\n', 0);
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t start = pos;
-    while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
+    if (nextCr < pos) nextCr = next('\r', pos);
+    if (nextLf < pos) nextLf = next('\n', pos);
+    pos = std::min(nextCr, nextLf);
     AddObject(std::string(text.substr(start, pos - start)), nullptr);
     if (pos < text.size() && text[pos] == '\r') ++pos;
     if (pos < text.size() && text[pos] == '\n') ++pos;

@@ -1,5 +1,8 @@
 #include "shared/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vaxo {
 
 Utf8Char DecodeUtf8(std::string_view text, std::size_t pos) {
@@ -69,10 +72,30 @@ std::size_t Utf8Length(std::string_view text) {
   return count;
 }
 
+namespace {
+
+// How many bytes from pos on are ASCII, up to the text's end.
+std::size_t AsciiRunLength(std::string_view text, std::size_t pos) {
+  // Eight bytes a step: a block of a saved file runs to megabytes of
+  // plain text, and a byte a step was most of the time of reading one.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const std::size_t start = pos;
+  while (pos + sizeof(std::uint64_t) <= text.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    if ((word & kHighBits) != 0) break;
+    pos += sizeof word;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos - start;
+}
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
-      ++pos;
+      pos += AsciiRunLength(text, pos);
       continue;
     }
     const Utf8Char c = DecodeUtf8(text, pos);

@@ -130,13 +130,16 @@ class TLoadingHost : public app::TDocumentFileHost {
       Manager.EndCalc();
     }
   }
-  // Annexes to their main forms, by the ids they were saved with.
+  // Annexes to their main forms, by the ids they were saved with. As in the
+  // window, joining calculates nothing: the whole set is calculated once
+  // when it is in (a calculation of the return and of the annex for every
+  // annex joined was most of the time of a return with annexes).
   void FormulKitMerge() override {
     for (const auto& d : FDocs) {
       if (d->MainDataIDCount() == 0 || d->MainDataCount() > 0) continue;
       for (const auto& m : FDocs)
         if (m != d && m->ID() == d->GetMainDataID(0))
-          Manager.ConnectSubDataToMainData(d.get(), d->AliasSymbol(), m.get(), true);
+          Manager.ConnectSubDataToMainData(d.get(), d->AliasSymbol(), m.get(), false);
     }
   }
   // As the window calculates a loaded set: every form in one call, each

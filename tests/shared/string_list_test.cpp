@@ -459,6 +459,8 @@ TEST(StringListText, SplitsAtAnyLineEndAndJoinsWithCrLf) {
       {"a\r\r\nb", {"a", "", "b"}},
       {"a\r\n\r\n", {"a", ""}},
       {"\n\nx", {"", "", "x"}},
+      {"pierwszy\ndrugi\ntrzeci\rczwarty\r\npiąty\rszósty",
+       {"pierwszy", "drugi", "trzeci", "czwarty", "piąty", "szósty"}},
       {"ą=1\r\nż=2", {"ą=1", "ż=2"}},
       {std::string("nul\0byte", 8), {std::string("nul\0byte", 8)}},
   };

@@ -76,6 +76,19 @@ TEST(Utf8, CountsCharactersNotBytes) {
   EXPECT_TRUE(IsValidUtf8("Zażółć gęślą jaźń €"));
 }
 
+// The ASCII runs are stepped over several bytes at a time: a byte outside
+// ASCII is found at every place of a longer text, and what follows it is
+// still looked at.
+TEST(Utf8, FindsTheFirstByteOutsideAsciiAtEveryPlace) {
+  const std::string ascii = "Zazolc gesla jazn, 2018 r.";  // 26 bytes
+  for (std::size_t at = 0; at <= ascii.size(); ++at) {
+    const std::string head = ascii.substr(0, at), tail = ascii.substr(at);
+    EXPECT_TRUE(IsValidUtf8(head + "ż" + tail)) << at;
+    EXPECT_FALSE(IsValidUtf8(head + "\xFF" + tail)) << at;
+    EXPECT_FALSE(IsValidUtf8(head + "ł" + tail + "\xC5")) << at;  // cut short at the end
+  }
+}
+
 TEST(Utf8, EncodesUnencodableValuesAsReplacement) {
   for (const char32_t bad : {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000}}) {
     std::string out;
