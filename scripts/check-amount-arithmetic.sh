@@ -51,12 +51,14 @@ if [ ${#files[@]} -eq 0 ]; then
 fi
 
 # clang 14 has no __builtin_source_location, so libstdc++ 12 declares no
-# std::source_location for it; the check only needs the code to parse.
+# std::source_location for it; the check only needs the code to parse. Its
+# current() is not consteval here: clang 14 refuses a consteval function as
+# a parameter's default ("cannot take address of consteval function").
 cat >"$work/source_location.h" <<'END'
 #if defined(__clang__) && !__has_builtin(__builtin_source_location)
 namespace std {
 struct source_location {
-  static consteval source_location current() noexcept { return {}; }
+  static constexpr source_location current() noexcept { return {}; }
   constexpr unsigned line() const noexcept { return 0; }
   constexpr unsigned column() const noexcept { return 0; }
   constexpr const char* file_name() const noexcept { return ""; }
